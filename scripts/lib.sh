@@ -1,0 +1,30 @@
+# Shared by the project's scripts: installing what is missing, and building.
+# shellcheck shell=bash
+
+PHPD_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# What building and running the reader needs on a fresh Debian 12.
+PHPD_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev
+                     fonts-dejavu-core fonts-liberation)
+# What the tests need on top: a real X server, a window manager and real input.
+PHPD_TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils)
+
+phpd_install() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+phpd_build() {
+    cmake -S "$PHPD_ROOT" -B "$PHPD_ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
+        cmake --build "$PHPD_ROOT/build" --parallel "$(nproc)"
+}

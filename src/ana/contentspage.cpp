@@ -1,0 +1,28 @@
+#include "ana/placement.h"
+#include "ana/tform1.h"
+#include "lessons/catalogue.h"
+#include "widgets/clicklabel.h"
+
+#include <algorithm>
+#include <vector>
+
+void TForm1::createContentsPage() {
+    // Where two titles share a pixel row the one created later lies on top, and the layout
+    // makes them in the order of their control names' numbers.
+    std::vector<const lessons::LessonTitle *> titles;
+    for (const lessons::LessonTitle &title : lessons::lessonCatalogue())
+        titles.push_back(&title);
+    std::ranges::sort(titles, {}, &lessons::LessonTitle::label);
+
+    for (const lessons::LessonTitle *title : titles) {
+        const auto &style =
+            title->style == lessons::TitleStyle::Heading ? m_styles.heading : m_styles.item;
+        const QString caption = QString::fromUtf8(title->caption.data(), title->caption.size());
+        auto *label = place(new ClickLabel(caption, style, Panel1),
+                            QStringLiteral("Label%1").arg(title->label), title->left, title->top);
+        if (title->handCursor)
+            label->setCursor(Qt::PointingHandCursor);
+        const int lesson = title->lesson;
+        connect(label, &ClickArea::clicked, this, [this, lesson] { OpenLesson(lesson); });
+    }
+}

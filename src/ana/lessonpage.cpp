@@ -1,0 +1,21 @@
+#include "ana/tform1.h"
+#include "lessons/lessonfile.h"
+#include "lessons/lessonpath.h"
+#include "lessons/lessonview.h"
+#include "lessons/linebreaks.h"
+#include "widgets/textview.h"
+
+void TForm1::createLessonPage() {
+    Memo1 = new TextView(m_styles.footer.font, m_styles.pageColour, m_styles.windowText,
+                         TextView::Wrap::WordsThenAnywhere, TextView::VerticalBar::Always, Panel2);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(0, 0, 793, 441);
+}
+
+void TForm1::OpenLesson(int n) {
+    // Any failure throws before the view or the page is touched.
+    std::string text = lessons::readLessonFile(lessons::LessonPath(n));
+    lessons::rewriteLineBreaks(text);
+    lessons::putLessonText(*Memo1, text);
+    ShowPage(Panel2);
+}

@@ -1,0 +1,26 @@
+#include "ana/styles.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace {
+
+enum Face : unsigned { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
+
+QFont font(const char *family, int pixels, unsigned face = Regular) {
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixels);
+    f.setBold(face & Bold);
+    f.setItalic(face & Italic);
+    f.setUnderline(face & Underline);
+    return f;
+}
+
+} // namespace
+
+Styles::Styles()
+    : pageColour(240, 240, 240), navy(0, 0, 128),
+      windowText(QGuiApplication::palette().color(QPalette::WindowText)),
+      footer(font("Verdana", 13), windowText), footerBold(font("Verdana", 13, Bold), windowText),
+      heading(font("Verdana", 11, Bold | Italic | Underline), navy),
+      item(font("Arial", 11), windowText), link(font("Verdana", 11), windowText) {}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "widgets/labelstyle.h"
+
+// Every font of the window, resolved once. Verdana, Arial and MS Sans Serif are asked for by
+// name; where the desktop lacks them fontconfig's look-alikes stand in.
+struct Styles {
+    Styles();
+
+    QColor pageColour;
+    QColor navy;
+    QColor windowText;
+
+    LabelStyle footer;     // Verdana 13 px: the credit line
+    LabelStyle footerBold; // Verdana 13 px bold: footer commands, course titles
+    LabelStyle heading;    // Verdana 11 px bold italic underlined, navy: lesson headings
+    LabelStyle item;       // Arial 11 px: lesson titles
+    LabelStyle link;       // Verdana 11 px: topic links of the courses page
+};

@@ -1,0 +1,131 @@
+#include "ana/tform1.h"
+
+#include "ana/placement.h"
+#include "platform/outergeometry.h"
+#include "widgets/clicklabel.h"
+#include "widgets/picture.h"
+#include "widgets/textview.h"
+
+#include <QFocusEvent>
+#include <QPixmap>
+
+namespace {
+
+// The layout's own client size; the first show replaces it by an outer 800 x 600.
+constexpr QSize LayoutClientSize{800, 529};
+constexpr QRect OuterGeometry{0, 0, 800, 600};
+constexpr QRect PageRect{0, 76, 793, 446};
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      Panel1(createPage("Panel1")), Panel2(createPage("Panel2")), Panel3(createPage("Panel3")),
+      m_pages(Panel1, Panel2, Panel3) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tolvarin Offline Javascript Dersler"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    // The window itself takes the focus that leaves a hidden page; only Tab may bring it here.
+    setFocusPolicy(Qt::TabFocus);
+    resize(LayoutClientSize);
+
+    createHeader();
+    createFooter();
+    createContentsPage();
+    createLessonPage();
+    createCoursesPage();
+    Panel1->show();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createHeader() {
+    Image12 = place(new Picture(QPixmap(QStringLiteral(":/logo.bmp")), this), "Image12", 78, 7);
+    Image12->setCursor(Qt::PointingHandCursor);
+    connect(Image12, &ClickArea::clicked, this, &TForm1::Image12Click);
+
+    // The banner acts on a click but keeps the ordinary arrow.
+    Image6 = place(new Picture(QPixmap(QStringLiteral(":/banner.bmp")), this), "Image6", 384, 8);
+    connect(Image6, &ClickArea::clicked, this, &TForm1::Image6Click);
+
+    const QPixmap separator(QStringLiteral(":/separator.bmp"));
+    Image11 = place(new Picture(separator, this), "Image11", 0, 74);
+    Image11->resize(793, 2);
+    Image10 = place(new Picture(separator, this), "Image10", 0, 522);
+    Image10->resize(793, 2);
+}
+
+void TForm1::createFooter() {
+    Label1 = place(new ClickLabel(tr("Tolvarin Web Programlama Dersleri - www.tolvarin.com"),
+                                  m_styles.footer, this),
+                   "Label1", 21, 528);
+    Label54 = place(new ClickLabel(QStringLiteral("İÇİNDEKİLER"), m_styles.footerBold, this),
+                    "Label54", 588, 529);
+    Label55 = place(new ClickLabel(QStringLiteral("CIKIŞ"), m_styles.footerBold, this),
+                    "Label55", 716, 529);
+    for (ClickLabel *label : {Label1, Label54, Label55})
+        label->setCursor(Qt::PointingHandCursor);
+    connect(Label1, &ClickArea::clicked, this, &TForm1::Label1Click);
+    connect(Label54, &ClickArea::clicked, this, &TForm1::Label54Click);
+    connect(Label55, &ClickArea::clicked, this, &TForm1::Label55Click);
+}
+
+QWidget *TForm1::createPage(const char *name) {
+    auto *page = new QWidget(this);
+    page->setObjectName(QString::fromLatin1(name));
+    page->setGeometry(PageRect);
+    QPalette pal = page->palette();
+    pal.setColor(QPalette::Window, m_styles.pageColour);
+    page->setPalette(pal);
+    page->setAutoFillBackground(true);
+    page->hide();
+    return page;
+}
+
+void TForm1::ShowPage(QWidget *page) { m_pages.ShowPage(page); }
+
+void TForm1::FormShow() { setOuterGeometry(this, OuterGeometry); }
+
+void TForm1::Image12Click() { ShowPage(Panel3); }
+void TForm1::Image6Click() { ShowPage(Panel1); }
+void TForm1::Label1Click() { ShowPage(Panel3); }
+void TForm1::Label54Click() { ShowPage(Panel1); }
+void TForm1::Label55Click() { close(); }
+
+void TForm1::showEvent(QShowEvent *event) {
+    // Sent after the native window exists and before it is mapped: the last moment at which
+    // the outer geometry can be set without the user seeing the laid-out size first.
+    if (!m_shown && !event->spontaneous()) {
+        m_shown = true;
+        FormShow();
+    }
+    QWidget::showEvent(event);
+}
+
+QWidget *TForm1::textViewOfVisiblePage() const {
+    if (Panel2->isVisible())
+        return Memo1;
+    if (Panel3->isVisible())
+        return Memo2;
+    return nullptr;
+}
+
+void TForm1::focusInEvent(QFocusEvent *event) {
+    // Coming back to the window: Qt has already given the focus back to a text view that held
+    // it. It lands here when none did, and then the visible page's text view gets it.
+    if (event->reason() == Qt::ActiveWindowFocusReason)
+        if (QWidget *view = textViewOfVisiblePage())
+            view->setFocus(Qt::ActiveWindowFocusReason);
+    QWidget::focusInEvent(event);
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+    // Tab and Shift+Tab lead to the visible page's text view, and nowhere else.
+    if (QWidget *view = textViewOfVisiblePage())
+        view->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ana/styles.h"
+#include "navigation/pageswitcher.h"
+
+#include <QWidget>
+#include <vector>
+
+class ClickLabel;
+class Picture;
+class TextView;
+
+// The reader's one window: header, separators, footer and the three pages, built from the
+// layout tables. It owns every control; the handlers are named after their controls.
+class TForm1 final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    void ShowPage(QWidget *page);
+    void OpenLesson(int n);
+
+    void FormShow();
+    void Image12Click();
+    void Image6Click();
+    void Label1Click();
+    void Label54Click();
+    void Label55Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void createHeader();
+    void createFooter();
+    QWidget *createPage(const char *name);
+    void createContentsPage();
+    void createLessonPage();
+    void createCoursesPage();
+    QWidget *textViewOfVisiblePage() const;
+
+    const Styles m_styles;
+    bool m_shown = false;
+
+    Picture *Image12 = nullptr;
+    Picture *Image6 = nullptr;
+    Picture *Image11 = nullptr;
+    Picture *Image10 = nullptr;
+    ClickLabel *Label1 = nullptr;
+    ClickLabel *Label54 = nullptr;
+    ClickLabel *Label55 = nullptr;
+    QWidget *Panel1 = nullptr;
+    QWidget *Panel2 = nullptr;
+    QWidget *Panel3 = nullptr;
+    TextView *Memo1 = nullptr;
+    TextView *Memo2 = nullptr;
+
+    PageSwitcher m_pages;
+};

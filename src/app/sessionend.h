@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+class QWidget;
+
+// The desktop ends a session (log-off, shut-down) by sending SIGTERM or SIGHUP. The program
+// agrees at once: the signal is turned into an ordinary close of the main window inside the
+// event loop, so the process ends as after any other close, with status 0.
+class SessionEnd final : public QObject {
+    Q_OBJECT
+public:
+    explicit SessionEnd(QWidget *mainWindow);
+    ~SessionEnd() override;
+
+private:
+    QWidget *m_mainWindow;
+    QSocketNotifier *m_notifier = nullptr;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lessons {
+
+// One UTF-16 unit per byte. The bytes the code page leaves undefined keep their own value
+// (U+0081, U+008D, ...), as the platform's own converters do, so no byte is ever lost.
+std::u16string decodeWindows1254(std::string_view bytes);
+
+} // namespace lessons

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "widgets/clickarea.h"
+
+#include <QString>
+
+struct LabelStyle;
+
+// One line of text, sized to it and painted opaque in the parent's background colour. Paints
+// itself instead of being a QLabel: it has no layout, rich text or font propagation to pay for.
+class ClickLabel final : public ClickArea {
+    Q_OBJECT
+public:
+    ClickLabel(const QString &text, const LabelStyle &style, QWidget *parent);
+
+    const QString &text() const { return m_text; }
+    const LabelStyle &style() const { return m_style; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    const LabelStyle &m_style;
+};
