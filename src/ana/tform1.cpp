@@ -31,7 +31,8 @@ TForm1::TForm1(QWidget *parent)
     setAutoFillBackground(true);
     // The window itself takes the focus that leaves a hidden page; only Tab may bring it here.
     setFocusPolicy(Qt::TabFocus);
-    resize(LayoutClientSize);
+    // Fixed from the start, so the window manager predicts the frame of a fixed-size window.
+    setFixedSize(LayoutClientSize);
 
     createHeader();
     createFooter();

@@ -1,0 +1,95 @@
+#pragma once
+
+// Helpers for widget tests: they drive the real window through its QWindow, the way a mouse
+// does, so that stacking, grabs and hit-testing are those of the running program.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+
+namespace support {
+
+inline QWidget *control(QWidget *form, const char *name) {
+    auto *w = form->findChild<QWidget *>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control named %s", name);
+    return w;
+}
+
+// Centre of `w`, in the coordinates of its top-level window.
+inline QPoint centreOf(const QWidget *w) { return w->mapTo(w->window(), w->rect().center()); }
+
+inline QWindow *windowOf(QWidget *w) { return w->window()->windowHandle(); }
+
+inline void clickAt(QWidget *form, QPoint where, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(windowOf(form), button, {}, where);
+}
+
+inline void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton) {
+    clickAt(w->window(), centreOf(w), button);
+}
+
+inline void doubleClick(QWidget *w) {
+    // The QWindow overload sends press, release, double-click, release, as a real mouse does.
+    QTest::mouseDClick(windowOf(w), Qt::LeftButton, {}, centreOf(w));
+}
+
+inline void pressHereReleaseThere(QWidget *form, QPoint press, QPoint release) {
+    QTest::mousePress(windowOf(form), Qt::LeftButton, {}, press);
+    QTest::mouseMove(windowOf(form), release);
+    QTest::mouseRelease(windowOf(form), Qt::LeftButton, {}, release);
+}
+
+struct BoxSeen {
+    int count = 0;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool applicationModal = false;
+    int buttons = 0;
+};
+
+// Runs `action`; every message box that comes up meanwhile is recorded and dismissed with OK.
+inline BoxSeen recordBoxes(const std::function<void()> &action) {
+    BoxSeen seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        ++seen.count;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.applicationModal = box->windowModality() == Qt::ApplicationModal;
+        seen.buttons = int(box->buttons().size());
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    action();
+    QTest::qWait(50);
+    return seen;
+}
+
+} // namespace support
+
+#include "app/application.h"
+#include "app/apptitle.h"
+
+// A test runs inside the program's own application object, so errors that leave a handler are
+// reported exactly as in the program.
+#define PHPD_WIDGET_TEST_MAIN(TestClass)                                                           \
+    int main(int argc, char **argv) {                                                              \
+        Application app(argc, argv);                                                               \
+        Application::setApplicationName(applicationTitle(Application::applicationFilePath()));     \
+        TestClass test;                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

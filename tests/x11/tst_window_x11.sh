@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# tst_window_x11.sh BINARY COURSE_DIR [openbox|none]
+# The real program on a real X server, driven with real input (XTEST through xdotool): the
+# outer geometry, the frame it asks for, and the exit status of every way of closing it.
+# Run it inside with-x11-session.
+set -uo pipefail
+bin=$1
+course=$2
+wm=${3:-openbox}
+caption='Tolvarin Offline Javascript Dersler'
+failures=0
+passed=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "PASS: $*"; passed=$((passed + 1)); }
+check() { # check NAME ACTUAL EXPECTED
+    if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: got '$2', expected '$3'"; fi
+}
+
+start() { # start [BINARY]
+    local program=${1:-$bin}
+    (cd "$course" && exec "$program") &
+    pid=$!
+    win=
+    for _ in $(seq 200); do
+        win=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n1)
+        [ -n "$win" ] && break
+        sleep 0.05
+    done
+    [ -n "$win" ] || { fail "window did not appear"; kill "$pid" 2>/dev/null; return 1; }
+    sleep 0.3 # let the window manager finish placing and decorating it
+}
+
+# finish NAME: the program must end by itself with status 0 within 5 s.
+finish() {
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "$1: still running"
+        kill -9 "$pid"
+        wait "$pid" 2>/dev/null
+        return
+    fi
+    wait "$pid"
+    check "$1: exit status" "$?" 0
+}
+
+info() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p"; }
+
+# The window the window manager put around ours: the ancestor that is a child of the root.
+outer_window() {
+    local w=$1 parent root
+    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    while :; do
+        parent=$(xwininfo -children -id "$w" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [ "$parent" = "$root" ] && { echo "$w"; return; }
+        w=$parent
+    done
+}
+
+client_origin() { echo "$(info "$win" 'Absolute upper-left X') $(info "$win" 'Absolute upper-left Y')"; }
+
+click_client() { # click_client X Y: a left click at client coordinates
+    read -r cx cy < <(client_origin)
+    xdotool mousemove $((cx + $1)) $((cy + $2)) click 1
+}
+
+# --- Geometry and frame
+start || exit 1
+outer=$(outer_window "$win")
+check "outer left" "$(info "$outer" 'Absolute upper-left X')" 0
+check "outer top" "$(info "$outer" 'Absolute upper-left Y')" 0
+bw=$(info "$outer" 'Border width')
+check "outer width" $(($(info "$outer" Width) + 2 * bw)) 800
+check "outer height" $(($(info "$outer" Height) + 2 * bw)) 600
+cw=$(info "$win" Width)
+ch=$(info "$win" Height)
+[ "$cw" -ge 793 ] && [ "$ch" -ge 545 ] && pass "client ${cw}x$ch holds the layout" ||
+    fail "client ${cw}x$ch is smaller than 793x545"
+if [ "$wm" = none ]; then
+    check "client is the whole window without a manager" "${cw}x$ch" 800x600
+fi
+hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+check "minimum size" "$(sed -n 's/.*minimum size: \(.*\)/\1/p' <<<"$hints")" "$cw by $ch"
+check "maximum size" "$(sed -n 's/.*maximum size: \(.*\)/\1/p' <<<"$hints")" "$cw by $ch"
+motif=$(xprop -id "$win" _MOTIF_WM_HINTS | sed -n 's/.*= //p')
+IFS=', ' read -r mflags mfunctions mdecorations _ <<<"$motif"
+# Functions minimise 8 and maximise 16; decorations "all" 1, minimise 32 and maximise 64.
+check "no minimise or maximise function" $((mfunctions & 24)) 0
+check "no minimise or maximise button" $((mdecorations & 97)) 0
+check "close function offered" $((mfunctions & 32)) 32
+class=$(xprop -id "$win" WM_CLASS | sed -n 's/.*= //p')
+check "window class is the application title" "$class" '"php-dersleri", "php-dersleri"'
+check "caption" "$(xprop -id "$win" _NET_WM_NAME | sed -n 's/.*= //p')" "\"$caption\""
+
+# --- Ways of ending the program, each must give exit status 0
+click_client 736 537 # "CIKIŞ"
+finish "click on CIKIŞ"
+
+# --- The title follows the executable's name: renamed, the window class changes with it
+renamed=$(mktemp -d)
+cp "$bin" "$renamed/LESSONS.V2.EXE"
+start "$renamed/LESSONS.V2.EXE" && {
+    check "renamed executable's window class" "$(xprop -id "$win" WM_CLASS | sed -n 's/.*= //p')" \
+        '"LESSONS.V2.EXE", "Lessons"'
+    kill -TERM "$pid"
+    finish "renamed executable"
+}
+rm -rf "$renamed"
+
+start && { kill -TERM "$pid"; finish "SIGTERM (end of session)"; }
+start && { kill -HUP "$pid"; finish "SIGHUP (end of session)"; }
+
+if [ "$wm" = openbox ]; then
+    start && {
+        xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+        finish "Alt+F4"
+    }
+    start && {
+        # What a task bar's Close sends.
+        wmctrl -i -c "$win"
+        finish "close request from the task bar"
+    }
+fi
+
+echo "$passed passed, $failures failed"
+[ "$failures" -eq 0 ]
