@@ -21,6 +21,7 @@ QFont font(const char *family, int pixels, unsigned face = Regular) {
 Styles::Styles()
     : pageColour(240, 240, 240), navy(0, 0, 128),
       windowText(QGuiApplication::palette().color(QPalette::WindowText)),
-      footer(font("Verdana", 13), windowText), footerBold(font("Verdana", 13, Bold), windowText),
-      heading(font("Verdana", 11, Bold | Italic | Underline), navy),
-      item(font("Arial", 11), windowText), link(font("Verdana", 11), windowText) {}
+      footer(font("Verdana", 13), windowText, 16),
+      footerBold(font("Verdana", 13, Bold), windowText, 16),
+      heading(font("Verdana", 11, Bold | Italic | Underline), navy, 13),
+      item(font("Arial", 11), windowText, 14), link(font("Verdana", 11), windowText, 13) {}

@@ -11,7 +11,7 @@ ClickLabel::ClickLabel(const QString &text, const LabelStyle &style, QWidget *pa
 }
 
 QSize ClickLabel::sizeHint() const {
-    return {m_style.metrics.horizontalAdvance(m_text), m_style.metrics.height()};
+    return {m_style.metrics.horizontalAdvance(m_text), m_style.lineHeight};
 }
 
 void ClickLabel::paintEvent(QPaintEvent *) {

@@ -30,7 +30,9 @@ QByteArray readAsset(const char *name) {
 std::uint32_t u8At(const QByteArray &b, qsizetype at) {
     return at >= 0 && at < b.size() ? static_cast<std::uint8_t>(b[at]) : 0u;
 }
-std::uint32_t u16At(const QByteArray &b, qsizetype at) { return u8At(b, at) | u8At(b, at + 1) << 8; }
+std::uint32_t u16At(const QByteArray &b, qsizetype at) {
+    return u8At(b, at) | u8At(b, at + 1) << 8;
+}
 std::uint32_t u32At(const QByteArray &b, qsizetype at) {
     return u16At(b, at) | u16At(b, at + 2) << 16;
 }
@@ -86,9 +88,15 @@ bool iconPixelTransparent(const QByteArray &ico, qsizetype image, int x, int y) 
     return (u8At(ico, row + x / 8) & (0x80u >> (x % 8))) != 0;
 }
 
-int red(std::uint32_t rgb) { return static_cast<int>(rgb >> 16 & 0xff); }
-int green(std::uint32_t rgb) { return static_cast<int>(rgb >> 8 & 0xff); }
-int blue(std::uint32_t rgb) { return static_cast<int>(rgb & 0xff); }
+int red(std::uint32_t rgb) {
+    return static_cast<int>(rgb >> 16 & 0xff);
+}
+int green(std::uint32_t rgb) {
+    return static_cast<int>(rgb >> 8 & 0xff);
+}
+int blue(std::uint32_t rgb) {
+    return static_cast<int>(rgb & 0xff);
+}
 
 } // namespace
 
@@ -128,7 +136,7 @@ void TestArtwork::bitmapIsUncompressed24BitBottomUp() {
     QCOMPARE(bmp.left(2), QByteArray("BM"));
     QCOMPARE(u32At(bmp, 2), static_cast<std::uint32_t>(bmp.size()));
     QCOMPARE(u32At(bmp, 10), static_cast<std::uint32_t>(kBmpHeaders)); // no palette
-    QCOMPARE(u32At(bmp, 14), 40u);                                      // BITMAPINFOHEADER
+    QCOMPARE(u32At(bmp, 14), 40u);                                     // BITMAPINFOHEADER
     QCOMPARE(s32At(bmp, 18), width);
     QCOMPARE(s32At(bmp, 22), height); // positive: bottom-up
     QCOMPARE(u16At(bmp, 26), 1u);
@@ -185,7 +193,10 @@ void TestArtwork::bannerIsGreyscaleStepsDownLeftToRight() {
             const std::uint32_t p = bmpPixel(bmp, x, y);
             // Coloured fringes would mean sub-pixel smoothing, which only suits one screen.
             QVERIFY2(red(p) == green(p) && green(p) == blue(p),
-                     qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(p, 6, 16, QLatin1Char('0'))));
+                     qPrintable(QStringLiteral("(%1, %2) is %3")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(p, 6, 16, QLatin1Char('0'))));
             black = black || p == 0;
             grey = grey || (p != 0 && p != 0xffffff);
         }
@@ -240,11 +251,11 @@ void TestArtwork::iconHasFiveImagesInOrderWithinTheFile() {
         QCOMPARE(u32At(ico, at + 16), 0u); // BI_RGB, not a PNG-packed image
         const std::uint32_t coloursUsed = u32At(ico, at + 32);
         QVERIFY(coloursUsed == 0 || coloursUsed == (1u << bpp));
-        const qsizetype expected = 40 + 4 * (qsizetype{1} << bpp) + n * rowStride(n, bpp) +
-                                   n * rowStride(n, 1);
-        QVERIFY2(bytes == expected, qPrintable(where + QStringLiteral(": %1 bytes, expected %2")
-                                                           .arg(bytes)
-                                                           .arg(expected)));
+        const qsizetype expected =
+            40 + 4 * (qsizetype{1} << bpp) + n * rowStride(n, bpp) + n * rowStride(n, 1);
+        QVERIFY2(
+            bytes == expected,
+            qPrintable(where + QStringLiteral(": %1 bytes, expected %2").arg(bytes).arg(expected)));
     }
 }
 
@@ -259,13 +270,15 @@ void TestArtwork::iconImagesAreOpaqueBlueWithArrowUpperLeft() {
         const int inset = n / 8;
         for (int y = inset; y < n - inset; ++y)
             for (int x = inset; x < n - inset; ++x)
-                QVERIFY2(!iconPixelTransparent(ico, i, x, y),
-                         qPrintable(where + QStringLiteral(" transparent at %1, %2").arg(x).arg(y)));
+                QVERIFY2(
+                    !iconPixelTransparent(ico, i, x, y),
+                    qPrintable(where + QStringLiteral(" transparent at %1, %2").arg(x).arg(y)));
 
         // Away from the arrow, near the top right, the square shows blue.
         const std::uint32_t ground = iconPixel(ico, i, n - 3, 2);
-        QVERIFY2(blue(ground) > red(ground) + 40 && blue(ground) > green(ground),
-                 qPrintable(where + QStringLiteral(" ground %1").arg(ground, 6, 16, QLatin1Char('0'))));
+        QVERIFY2(
+            blue(ground) > red(ground) + 40 && blue(ground) > green(ground),
+            qPrintable(where + QStringLiteral(" ground %1").arg(ground, 6, 16, QLatin1Char('0'))));
 
         // The arrow points up and to the left: its straight left edge starts at the tip, so the
         // white area's top-left corner is white while its other top and left corners are not.

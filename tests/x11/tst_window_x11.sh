@@ -119,6 +119,12 @@ if [ "$wm" = openbox ]; then
         finish "Alt+F4"
     }
     start && {
+        # Openbox's default theme puts the close button at the right end of the title bar.
+        read -r ox oy < <(echo "$(info "$(outer_window "$win")" 'Absolute upper-left X') 0")
+        xdotool mousemove $((ox + 789)) 10 click 1
+        finish "close button of the title bar"
+    }
+    start && {
         # What a task bar's Close sends.
         wmctrl -i -c "$win"
         finish "close request from the task bar"
