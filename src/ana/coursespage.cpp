@@ -1,10 +1,40 @@
+#include "ana/placement.h"
 #include "ana/tform1.h"
+#include "links/linktable.h"
+#include "links/openlink.h"
+#include "widgets/clicklabel.h"
+#include "widgets/picture.h"
 #include "widgets/textview.h"
 
+#include <QPixmap>
+
+namespace {
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+} // namespace
+
 void TForm1::createCoursesPage() {
+    // Bullets first, then titles, then topic links: in the first row a title's box reaches 2 px
+    // into the link below it, and there the link must lie on top and take the click.
+    const QPixmap bullet(QStringLiteral(":/bullet.bmp"));
+    for (const links::Bullet &b : links::bullets())
+        place(new Picture(bullet, Panel3), fromUtf8(b.control), b.left, b.top);
+
+    for (const links::LinkLabel &link : links::linkLabels()) {
+        auto *label = place(new ClickLabel(fromUtf8(link.caption),
+                                           link.isTitle ? m_styles.footerBold : m_styles.link,
+                                           Panel3),
+                            fromUtf8(link.control), link.left, link.top);
+        label->setCursor(Qt::PointingHandCursor);
+        const std::string &address = link.address;
+        connect(label, &ClickArea::clicked, this, [&address] { links::OpenLink(address); });
+    }
+
     Memo2 = new TextView(m_styles.link.font, m_styles.pageColour, m_styles.navy,
                          TextView::Wrap::Words, TextView::VerticalBar::Never, Panel3);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(483, 17, 254, 160);
     Memo2->setReadOnly(true);
+    Memo2->setPlainText(fromUtf8(links::announcementText()));
 }

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# tst_links_x11.sh BINARY COURSE_DIR SITE_BASE_URL
+# The real hand-off of web addresses to the desktop: a recording xdg-open first in PATH must
+# receive each clicked address unchanged, as its only argument; with no opener at all a click
+# brings no message and the program carries on. Run it inside with-x11-session.
+set -uo pipefail
+bin=$1
+course=$2
+site=$3
+caption='Tolvarin Offline Javascript Dersler'
+failures=0
+passed=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "PASS: $*"; passed=$((passed + 1)); }
+check() { if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: got '$2', expected '$3'"; fi; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/bin" "$work/empty"
+cat >"$work/bin/xdg-open" <<OPENER
+#!/bin/sh
+# One line with the number of arguments, then one line per argument.
+{ echo "\$#"; for a in "\$@"; do echo "\$a"; done; } >>"$work/opened"
+OPENER
+chmod +x "$work/bin/xdg-open"
+# Qt would prefer a browser named in these over xdg-open.
+unset BROWSER DEFAULT_BROWSER
+
+start() { # start PATH
+    (cd "$course" && PATH=$1 exec "$bin") &
+    pid=$!
+    win=
+    for _ in $(seq 200); do
+        win=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n1)
+        [ -n "$win" ] && break
+        sleep 0.05
+    done
+    [ -n "$win" ] || { fail "window did not appear"; return 1; }
+    sleep 0.3
+}
+click_client() {
+    local cx cy
+    cx=$(xwininfo -id "$win" | sed -n 's/^ *Absolute upper-left X: *//p')
+    cy=$(xwininfo -id "$win" | sed -n 's/^ *Absolute upper-left Y: *//p')
+    xdotool mousemove $((cx + $1)) $((cy + $2)) click 1
+    sleep 0.2
+}
+# Page positions plus the page's top (76), a few pixels into each control.
+courses_page() { click_client 100 30; }              # the logo
+click_php_title() { click_client 222 $((76 + 110)); } # "PHP", Label60 at 216, 104
+click_js_dersler() { click_client 362 $((76 + 44)); } # "Dersler" of JAVASCRIPT, Label72
+wait_for_lines() {
+    for _ in $(seq 60); do
+        [ -f "$work/opened" ] && [ "$(wc -l <"$work/opened")" -ge "$1" ] && return
+        sleep 0.05
+    done
+}
+finish() {
+    click_client 736 537 # "CIKIŞ"
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$pid" 2>/dev/null; then fail "$1: still running"; kill -9 "$pid"; fi
+    wait "$pid"
+    check "$1: exit status" "$?" 0
+}
+
+# --- With a recording opener
+start "$work/bin:/usr/bin:/bin" || exit 1
+courses_page
+click_php_title
+wait_for_lines 2
+click_js_dersler
+wait_for_lines 4
+expected=$(printf '1\n%s\n1\n%s' "$site/default.asp?bolum=php" \
+    "$site/default.asp?bolum=javascript&konu=dersler")
+check "opener received exactly the addresses, one argument each" "$(cat "$work/opened")" "$expected"
+finish "with an opener"
+
+# --- With no opener anywhere on PATH
+start "$work/empty" || exit 1
+courses_page
+click_php_title
+sleep 0.5
+check "no message comes up" "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" 1
+click_js_dersler
+check "the program is still running" "$(kill -0 "$pid" 2>/dev/null && echo yes)" yes
+finish "without an opener"
+
+echo "$passed passed, $failures failed"
+[ "$failures" -eq 0 ]
