@@ -1,0 +1,388 @@
+#include "ana/tform1.h"
+#include "lessons/catalogue.h"
+#include "support.h"
+#include "widgets/clicklabel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <numeric>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace support;
+
+class TestLessons final : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void viewIsSetUpAsTheLessonPageWants();
+    void everyTitleOpensItsOwnLesson();
+    void knownTitlesOpenTheirLessons_data();
+    void knownTitlesOpenTheirLessons();
+    void sharedRowsBelongToTheLaterTitle();
+    void clicksOffTheTitlesOpenNothing();
+    void pointerIsTheHandButOverDonguler();
+    void missingLessonReportsItsPathAndChangesNothing();
+    void withoutTheCourseFolderEveryTitleFails();
+    void lessonAboveTheCapacityIsRefused();
+    void reopeningUnchangedKeepsTheReadersPlace();
+    void reopeningAfterAnEditStartsAgain();
+    void otherLineBreaksCountAsTheSameText_data();
+    void otherLineBreaksCountAsTheSameText();
+    void textEndsAtTheFirstNulAndIsReplacedOnEveryOpen();
+    void everyByteValueIsShownAndComparesAlike();
+    void emptyLessonEmptiesTheView();
+    void longUnbrokenLineWrapsAtTheEdge();
+
+private:
+    void writeLesson(int n, const QByteArray &bytes);
+    QWidget *titleOf(int lesson);
+    void openByClick(int lesson);
+    void backToContents() { click(control(m_form, "Label54")); }
+    bool onLessonPage() { return control(m_form, "Panel2")->isVisible(); }
+
+    QTemporaryDir *m_course = nullptr;
+    QString m_previousDir;
+    TForm1 *m_form = nullptr;
+    QPlainTextEdit *m_memo = nullptr;
+};
+
+void TestLessons::init() {
+    m_course = new QTemporaryDir;
+    QVERIFY(QDir(m_course->path()).mkdir(u"dersler"_qs));
+    m_previousDir = QDir::currentPath();
+    QDir::setCurrent(m_course->path());
+    m_form = new TForm1;
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    m_memo = qobject_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
+}
+
+void TestLessons::cleanup() {
+    delete m_form;
+    m_form = nullptr;
+    QDir::setCurrent(m_previousDir);
+    delete m_course;
+    m_course = nullptr;
+}
+
+void TestLessons::writeLesson(int n, const QByteArray &bytes) {
+    QFile file(m_course->filePath(u"dersler/%1.txt"_qs.arg(n)));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QWidget *TestLessons::titleOf(int lesson) {
+    for (const lessons::LessonTitle &t : lessons::lessonCatalogue())
+        if (t.lesson == lesson)
+            return control(m_form, QByteArray("Label" + QByteArray::number(t.label)).constData());
+    qFatal("no lesson %d", lesson);
+}
+
+void TestLessons::openByClick(int lesson) {
+    if (!control(m_form, "Panel1")->isVisible())
+        backToContents();
+    click(titleOf(lesson));
+}
+
+void TestLessons::viewIsSetUpAsTheLessonPageWants() {
+    QCOMPARE(m_memo->parentWidget(), control(m_form, "Panel2"));
+    QCOMPARE(m_memo->geometry(), QRect(0, 0, 793, 441));
+    QCOMPARE(m_memo->frameShape(), QFrame::NoFrame);
+    QCOMPARE(m_memo->palette().color(QPalette::Base), QColor(240, 240, 240));
+    QCOMPARE(m_memo->font().pixelSize(), 13);
+    QCOMPARE(m_memo->font().family(), u"Verdana"_qs);
+    QCOMPARE(m_memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(m_memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(!m_memo->isReadOnly());
+    QVERIFY(m_memo->tabChangesFocus());
+    QVERIFY(m_memo->toPlainText().isEmpty());
+    QVERIFY(!m_memo->verticalScrollBar()->isEnabled()); // nothing to scroll yet
+}
+
+void TestLessons::everyTitleOpensItsOwnLesson() {
+    for (int n = 1; n <= 107; ++n)
+        writeLesson(n, "Ders " + QByteArray::number(n) + "\r\n");
+    QList<int> opened;
+    for (const lessons::LessonTitle &t : lessons::lessonCatalogue()) {
+        openByClick(t.lesson);
+        QVERIFY2(onLessonPage(), qPrintable(QString::number(t.lesson)));
+        const QString text = m_memo->toPlainText();
+        QVERIFY(text.startsWith(u"Ders "_qs));
+        opened << text.mid(5).trimmed().toInt();
+        QCOMPARE(opened.last(), t.lesson);
+        // Focus stays where it was: opening a lesson does not put the keyboard into the view.
+        QVERIFY(!m_memo->hasFocus());
+    }
+    std::sort(opened.begin(), opened.end());
+    QList<int> all(107);
+    std::iota(all.begin(), all.end(), 1);
+    QCOMPARE(opened, all);
+}
+
+void TestLessons::knownTitlesOpenTheirLessons_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("lesson");
+    QTest::newRow("first heading") << u"PHP'ye Giriş"_qs << 1;
+    QTest::newRow("out of name order") << u"Dört yararlı fonksiyon"_qs << 20;
+    QTest::newRow("arrow pointer") << u"Döngüler"_qs << 29;
+    QTest::newRow("Label8") << u"while döngüsü"_qs << 30;
+    QTest::newRow("heading") << u"Nesneler"_qs << 49;
+    QTest::newRow("quoted caption") << u"Dosya \"çıkartma\""_qs << 57;
+    QTest::newRow("last") << u"PHP Kaynakları"_qs << 107;
+}
+
+void TestLessons::knownTitlesOpenTheirLessons() {
+    QFETCH(QString, caption);
+    QFETCH(int, lesson);
+    writeLesson(lesson, "Ders " + QByteArray::number(lesson));
+    QWidget *title = nullptr;
+    for (auto *label : control(m_form, "Panel1")->findChildren<ClickLabel *>())
+        if (label->text() == caption)
+            title = label;
+    QVERIFY2(title, qPrintable(caption));
+    click(title);
+    QCOMPARE(m_memo->toPlainText(), u"Ders %1"_qs.arg(lesson));
+}
+
+void TestLessons::sharedRowsBelongToTheLaterTitle() {
+    for (int n = 1; n <= 107; ++n)
+        writeLesson(n, QByteArray::number(n));
+    QList<QPair<int, int>> pairs; // (lesson on top, lesson below)
+    const auto catalogue = lessons::lessonCatalogue();
+    for (const auto &a : catalogue)
+        for (const auto &b : catalogue) {
+            if (a.label <= b.label)
+                continue;
+            QWidget *upper = titleOf(a.lesson);
+            QWidget *lower = titleOf(b.lesson);
+            const QRect shared = upper->geometry() & lower->geometry();
+            if (shared.isEmpty())
+                continue;
+            pairs << qMakePair(a.lesson, b.lesson);
+            openByClick(b.lesson == 1 ? 2 : 1); // make sure the next open shows a change
+            backToContents();
+            clickAt(m_form, control(m_form, "Panel1")->mapTo(m_form, shared.center()));
+            QCOMPARE(m_memo->toPlainText(), QString::number(a.lesson));
+        }
+    std::sort(pairs.begin(), pairs.end());
+    const QList<QPair<int, int>> expected = {{22, 21}, {29, 28}, {48, 47}, {61, 62}, {70, 71},
+                                             {79, 80}, {88, 89}, {97, 98}, {106, 107}};
+    QCOMPARE(pairs, expected);
+}
+
+void TestLessons::clicksOffTheTitlesOpenNothing() {
+    for (int n = 1; n <= 107; ++n)
+        writeLesson(n, QByteArray::number(n));
+    QWidget *page = control(m_form, "Panel1");
+    QWidget *first = titleOf(1);
+    QWidget *second = titleOf(2);
+    pressHereReleaseThere(m_form, centreOf(first), centreOf(second));
+    pressHereReleaseThere(m_form, centreOf(second), centreOf(first));
+    pressHereReleaseThere(m_form, centreOf(first), page->mapTo(m_form, QPoint(150, 440)));
+    click(first, Qt::RightButton);
+    // Right of a short title, within its column, and the empty space under the columns.
+    QWidget *escape = titleOf(19);
+    clickAt(m_form, escape->mapTo(m_form, QPoint(escape->width() + 20, escape->height() / 2)));
+    clickAt(m_form, page->mapTo(m_form, QPoint(700, 440)));
+    QVERIFY(page->isVisible());
+    QVERIFY(m_memo->toPlainText().isEmpty());
+}
+
+void TestLessons::pointerIsTheHandButOverDonguler() {
+    for (const lessons::LessonTitle &t : lessons::lessonCatalogue()) {
+        const Qt::CursorShape expected = t.lesson == 29 ? Qt::ArrowCursor : Qt::PointingHandCursor;
+        QCOMPARE(titleOf(t.lesson)->cursor().shape(), expected);
+    }
+    QVERIFY(!titleOf(29)->testAttribute(Qt::WA_SetCursor));
+}
+
+void TestLessons::missingLessonReportsItsPathAndChangesNothing() {
+    writeLesson(4, "D\xf6rd\xfcnc\xfc ders\r\n");
+    openByClick(4);
+    m_memo->moveCursor(QTextCursor::End);
+    const int caret = m_memo->textCursor().position();
+    backToContents();
+
+    const BoxSeen seen = recordBoxes([&] { click(titleOf(5)); });
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.text, u"Cannot open file dersler/5.txt."_qs);
+    QCOMPARE(seen.title, QApplication::applicationName());
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QVERIFY(control(m_form, "Panel1")->isVisible());
+    QVERIFY(!onLessonPage());
+    QCOMPARE(m_memo->toPlainText(), u"Dördüncü ders\n"_qs);
+    QCOMPARE(m_memo->textCursor().position(), caret);
+
+    // The file put in place meanwhile opens with the same title.
+    writeLesson(5, "Be\xfeinci ders");
+    QCOMPARE(recordBoxes([&] { click(titleOf(5)); }).count, 0);
+    QVERIFY(onLessonPage());
+    QCOMPARE(m_memo->toPlainText(), u"Beşinci ders"_qs);
+}
+
+void TestLessons::withoutTheCourseFolderEveryTitleFails() {
+    QVERIFY(QDir(m_course->filePath(u"dersler"_qs)).removeRecursively());
+    for (int lesson : {1, 29, 53, 107}) {
+        const BoxSeen seen = recordBoxes([&] { click(titleOf(lesson)); });
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.text, u"Cannot open file dersler/%1.txt."_qs.arg(lesson));
+        QVERIFY(control(m_form, "Panel1")->isVisible());
+    }
+    // A folder where the lesson should be is no lesson either.
+    QVERIFY(QDir(m_course->path()).mkpath(u"dersler/7.txt"_qs));
+    QCOMPARE(recordBoxes([&] { click(titleOf(7)); }).text, u"Cannot open file dersler/7.txt."_qs);
+}
+
+void TestLessons::lessonAboveTheCapacityIsRefused() {
+    // Sparse: 3 GiB on paper, nothing on disk. Refused at once, before any of it is read.
+    const QByteArray path = m_course->filePath(u"dersler/9.txt"_qs).toLocal8Bit();
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::ftruncate(fd, off_t{3} << 30), 0);
+    ::close(fd);
+    const BoxSeen seen = recordBoxes([&] { click(titleOf(9)); });
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.text, u"Text exceeds memo capacity."_qs);
+    QVERIFY(control(m_form, "Panel1")->isVisible());
+    QVERIFY(m_memo->toPlainText().isEmpty());
+}
+
+void TestLessons::reopeningUnchangedKeepsTheReadersPlace() {
+    QByteArray text;
+    for (int i = 1; i <= 300; ++i)
+        text += "Sat\xfdr " + QByteArray::number(i) + " \xfe\xf0\xa0\r\n";
+    writeLesson(3, text);
+    openByClick(3);
+    QScrollBar *bar = m_memo->verticalScrollBar();
+    QVERIFY(bar->isEnabled());
+    QTextCursor cursor = m_memo->textCursor();
+    cursor.setPosition(500);
+    cursor.setPosition(520, QTextCursor::KeepAnchor);
+    m_memo->setTextCursor(cursor);
+    bar->setValue(bar->maximum() / 2);
+    const int scroll = bar->value();
+    QVERIFY(scroll > 0);
+
+    backToContents();
+    openByClick(3);
+    QVERIFY(onLessonPage());
+    QCOMPARE(bar->value(), scroll);
+    QCOMPARE(m_memo->textCursor().anchor(), 500);
+    QCOMPARE(m_memo->textCursor().position(), 520);
+}
+
+void TestLessons::reopeningAfterAnEditStartsAgain() {
+    QByteArray text;
+    QString shown;
+    for (int i = 1; i <= 300; ++i) {
+        text += "Sat\xfdr " + QByteArray::number(i) + "\r\n";
+        shown += u"Satır %1\n"_qs.arg(i);
+    }
+    writeLesson(3, text);
+    writeLesson(4, "Ba\xfeka ders\r\n");
+    openByClick(3);
+    click(m_memo);
+    QTest::keyClick(windowOf(m_form), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(windowOf(m_form), 'x');
+    QVERIFY(m_memo->toPlainText().endsWith(u"x"_qs));
+
+    backToContents();
+    openByClick(3);
+    QCOMPARE(m_memo->toPlainText(), shown);
+    QCOMPARE(m_memo->verticalScrollBar()->value(), 0);
+    QCOMPARE(m_memo->textCursor().position(), 0);
+    QVERIFY(!m_memo->textCursor().hasSelection());
+    QVERIFY(!m_memo->document()->isUndoAvailable());
+
+    // Another lesson after an edit: the edit is gone as well.
+    click(m_memo);
+    QTest::keyClick(windowOf(m_form), 'y');
+    openByClick(4);
+    QCOMPARE(m_memo->toPlainText(), u"Başka ders\n"_qs);
+}
+
+void TestLessons::otherLineBreaksCountAsTheSameText_data() {
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QByteArray>("onDisk");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("LF only") << QByteArray("bir\r\niki\r\n\r\n\xfc\xe7") << QByteArray("bir\niki\n\n\xfc\xe7")
+                             << u"bir\niki\n\nüç"_qs;
+    QTest::newRow("CR only") << QByteArray("bir\r\niki\r\n") << QByteArray("bir\riki\r")
+                             << u"bir\niki\n"_qs;
+    QTest::newRow("LF CR is two breaks") << QByteArray("a\r\n\r\nb") << QByteArray("a\n\rb")
+                                         << u"a\n\nb"_qs;
+    QTest::newRow("CR CR LF is two breaks") << QByteArray("a\r\n\r\nb") << QByteArray("a\r\r\nb")
+                                            << u"a\n\nb"_qs;
+}
+
+void TestLessons::otherLineBreaksCountAsTheSameText() {
+    QFETCH(QByteArray, original);
+    QFETCH(QByteArray, onDisk);
+    QFETCH(QString, shown);
+    writeLesson(6, original);
+    openByClick(6);
+    m_memo->moveCursor(QTextCursor::End);
+    const int caret = m_memo->textCursor().position();
+    QVERIFY(caret > 0);
+    writeLesson(6, onDisk);
+    openByClick(6);
+    QCOMPARE(m_memo->textCursor().position(), caret); // not replaced
+    QCOMPARE(m_memo->toPlainText(), shown);
+}
+
+void TestLessons::textEndsAtTheFirstNulAndIsReplacedOnEveryOpen() {
+    writeLesson(8, QByteArray("\xf6nce\r\nsonra") + QByteArray(1, '\0') + "gizli");
+    openByClick(8);
+    QCOMPARE(m_memo->toPlainText(), u"önce\nsonra"_qs);
+    m_memo->moveCursor(QTextCursor::End);
+    openByClick(8);
+    QCOMPARE(m_memo->textCursor().position(), 0);
+}
+
+void TestLessons::everyByteValueIsShownAndComparesAlike() {
+    QByteArray bytes;
+    for (int b = 1; b < 256; ++b)
+        bytes += char(b);
+    writeLesson(10, bytes);
+    openByClick(10);
+    const QString text = m_memo->toPlainText();
+    for (const QString &letter : {u"Ğ"_qs, u"İ"_qs, u"Ş"_qs, u"ğ"_qs, u"ı"_qs, u"ş"_qs, u"€"_qs})
+        QVERIFY2(text.contains(letter), qPrintable(letter));
+    // No byte is lost on the way into the view, so opening it again changes nothing.
+    m_memo->moveCursor(QTextCursor::End);
+    const int caret = m_memo->textCursor().position();
+    openByClick(10);
+    QCOMPARE(m_memo->textCursor().position(), caret);
+}
+
+void TestLessons::emptyLessonEmptiesTheView() {
+    writeLesson(11, "dolu");
+    writeLesson(12, "");
+    openByClick(11);
+    openByClick(12);
+    QVERIFY(onLessonPage());
+    QVERIFY(m_memo->toPlainText().isEmpty());
+}
+
+void TestLessons::longUnbrokenLineWrapsAtTheEdge() {
+    writeLesson(13, QByteArray(2000, 'x'));
+    openByClick(13);
+    QVERIFY(m_memo->document()->firstBlock().layout()->lineCount() > 1);
+    QVERIFY(!m_memo->horizontalScrollBar()->isVisible());
+}
+
+PHPD_WIDGET_TEST_MAIN(TestLessons)
+#include "tst_lessons.moc"
