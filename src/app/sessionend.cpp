@@ -1,5 +1,6 @@
 #include "app/sessionend.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -28,6 +29,8 @@ SessionEnd::SessionEnd(QWidget *mainWindow) : QObject(mainWindow), m_mainWindow(
         while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
         }
         m_mainWindow->close();
+        // Also ends any loop of a modal box that is up at the time.
+        QCoreApplication::quit();
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;

@@ -17,9 +17,9 @@ check() { # check NAME ACTUAL EXPECTED
     if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: got '$2', expected '$3'"; fi
 }
 
-start() { # start [BINARY]
-    local program=${1:-$bin}
-    (cd "$course" && exec "$program") &
+start() { # start [BINARY [WORKING_DIRECTORY]]
+    local program=${1:-$bin} dir=${2:-$course}
+    (cd "$dir" && exec "$program") &
     pid=$!
     win=
     for _ in $(seq 200); do
@@ -112,6 +112,16 @@ rm -rf "$renamed"
 
 start && { kill -TERM "$pid"; finish "SIGTERM (end of session)"; }
 start && { kill -HUP "$pid"; finish "SIGHUP (end of session)"; }
+nocourse=$(mktemp -d)
+start "$bin" "$nocourse" && {
+    click_client 30 $((76 + 15)) # a lesson title: without a course, the error box comes up
+    sleep 0.5
+    boxes=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+    check "error box is up" "$boxes" 2
+    kill -TERM "$pid"
+    finish "SIGTERM while the error box is up"
+}
+rmdir "$nocourse"
 
 if [ "$wm" = openbox ]; then
     start && {
