@@ -1,14 +1,17 @@
-// Start-up benchmark: the time from main() to the first frame painted, for the reader's window
-// and for a bare window with one label. One measurement per process; scripts/bench repeats and
-// compares. Usage: bench_startup reader|bare
+// Start-up benchmark: a program that starts like the reader (or, with "bare", like a bare Qt
+// window with one label) and prints the wall-clock time, in nanoseconds since the epoch, at
+// which its first frame has been painted. scripts/bench launches it, so the figure covers the
+// whole start: loading, connecting to the display, building and painting the window.
+#include "app/startup.h"
 #include "ana/tform1.h"
 #include "app/application.h"
+#include "app/sessionend.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -17,16 +20,16 @@ namespace {
 // same pass) has been handed to the screen.
 class FirstFrame final : public QObject {
 public:
-    FirstFrame(QWidget *window, const QElapsedTimer &clock) : m_window(window), m_clock(clock) {
-        window->installEventFilter(this);
-    }
+    explicit FirstFrame(QWidget *window) : m_window(window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (watched == m_window && event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             QTimer::singleShot(0, [this] {
-                std::printf("%.3f\n", double(m_clock.nsecsElapsed()) / 1e6);
+                timespec now{};
+                clock_gettime(CLOCK_REALTIME, &now);
+                std::printf("%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
                 QCoreApplication::quit();
             });
         }
@@ -35,28 +38,27 @@ protected:
 
 private:
     QWidget *m_window;
-    const QElapsedTimer &m_clock;
     bool m_seen = false;
 };
 
 } // namespace
 
 int main(int argc, char **argv) {
-    QElapsedTimer clock;
-    clock.start();
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
     Application app(argc, argv);
     std::unique_ptr<QWidget> window;
     if (bare) {
         window = std::make_unique<QWidget>();
         window->setFixedSize(800, 600);
-        auto *label = new QLabel(QStringLiteral("Tolvarin Offline Javascript Dersler"),
-                                 window.get());
+        auto *label =
+            new QLabel(QStringLiteral("Tolvarin Offline Javascript Dersler"), window.get());
         label->move(20, 20);
     } else {
+        prepareApplication(app);
         window = std::make_unique<TForm1>();
+        new SessionEnd(window.get());
     }
-    FirstFrame probe(window.get(), clock);
+    FirstFrame probe(window.get());
     window->show();
     return Application::exec();
 }

@@ -10,7 +10,9 @@
 
 namespace {
 
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 } // namespace
 
@@ -22,10 +24,10 @@ void TForm1::createCoursesPage() {
         place(new Picture(bullet, Panel3), fromUtf8(b.control), b.left, b.top);
 
     for (const links::LinkLabel &link : links::linkLabels()) {
-        auto *label = place(new ClickLabel(fromUtf8(link.caption),
-                                           link.isTitle ? m_styles.footerBold : m_styles.link,
-                                           Panel3),
-                            fromUtf8(link.control), link.left, link.top);
+        auto *label =
+            place(new ClickLabel(fromUtf8(link.caption),
+                                 link.isTitle ? m_styles.footerBold : m_styles.link, Panel3),
+                  fromUtf8(link.control), link.left, link.top);
         label->setCursor(Qt::PointingHandCursor);
         const std::string &address = link.address;
         connect(label, &ClickArea::clicked, this, [&address] { links::OpenLink(address); });

@@ -13,6 +13,7 @@ void TForm1::createLessonPage() {
 }
 
 void TForm1::OpenLesson(int n) {
+    createHiddenPages();
     // Any failure throws before the view or the page is touched.
     std::string text = lessons::readLessonFile(lessons::LessonPath(n));
     lessons::rewriteLineBreaks(text);

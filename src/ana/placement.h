@@ -11,7 +11,6 @@ Control *place(Control *control, const QString &name, int left, int top) {
     return control;
 }
 
-template <typename Control>
-Control *place(Control *control, const char *name, int left, int top) {
+template <typename Control> Control *place(Control *control, const char *name, int left, int top) {
     return place(control, QString::fromLatin1(name), left, top);
 }

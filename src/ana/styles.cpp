@@ -1,5 +1,6 @@
 #include "ana/styles.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -7,21 +8,34 @@ namespace {
 
 enum Face : unsigned { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
 
-QFont font(const char *family, int pixels, unsigned face = Regular) {
-    QFont f(QString::fromLatin1(family));
+// Asked for by name once; the face it resolved to (the font itself, or fontconfig's stand-in)
+// is then named directly, which spares the font database a fallback search per variant.
+QString resolvedFamily(const char *family) {
+    QFont asked(QString::fromLatin1(family));
+    asked.setPixelSize(11);
+    return QFontInfo(asked).family();
+}
+
+QFont font(const QString &family, int pixels, unsigned face = Regular) {
+    QFont f(family);
     f.setPixelSize(pixels);
     f.setBold(face & Bold);
     f.setItalic(face & Italic);
     f.setUnderline(face & Underline);
+    // Labels are laid out as the desktop the layout was made on drew them: glyph after glyph,
+    // without kerning or ligatures. It also spares shaping 160 labels at start-up.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
 } // namespace
 
-Styles::Styles()
+Styles::Styles() : Styles(resolvedFamily("Verdana"), resolvedFamily("Arial")) {}
+
+Styles::Styles(const QString &verdana, const QString &arial)
     : pageColour(240, 240, 240), navy(0, 0, 128),
       windowText(QGuiApplication::palette().color(QPalette::WindowText)),
-      footer(font("Verdana", 13), windowText, 16),
-      footerBold(font("Verdana", 13, Bold), windowText, 16),
-      heading(font("Verdana", 11, Bold | Italic | Underline), navy, 13),
-      item(font("Arial", 11), windowText, 14), link(font("Verdana", 11), windowText, 13) {}
+      footer(font(verdana, 13), windowText, 16),
+      footerBold(font(verdana, 13, Bold), windowText, 16),
+      heading(font(verdana, 11, Bold | Italic | Underline), navy, 13),
+      item(font(arial, 11), windowText, 14), link(font(verdana, 11), windowText, 13) {}

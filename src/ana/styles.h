@@ -16,4 +16,7 @@ struct Styles {
     LabelStyle heading;    // Verdana 11 px bold italic underlined, navy: lesson headings
     LabelStyle item;       // Arial 11 px: lesson titles
     LabelStyle link;       // Verdana 11 px: topic links of the courses page
+
+private:
+    Styles(const QString &verdana, const QString &arial);
 };

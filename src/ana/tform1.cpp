@@ -8,6 +8,7 @@
 
 #include <QFocusEvent>
 #include <QPixmap>
+#include <QTimer>
 
 namespace {
 
@@ -37,9 +38,26 @@ TForm1::TForm1(QWidget *parent)
     createHeader();
     createFooter();
     createContentsPage();
+    Panel1->show();
+}
+
+void TForm1::createHiddenPages() {
+    // The lesson and courses pages are hidden at start, so they are made just after the first
+    // frame is on the screen rather than before it: the window comes up sooner, and no click
+    // can reach them earlier. Anything that needs them earlier makes them on the spot.
+    if (m_hiddenPagesCreated)
+        return;
+    m_hiddenPagesCreated = true;
     createLessonPage();
     createCoursesPage();
-    Panel1->show();
+}
+
+void TForm1::paintEvent(QPaintEvent *event) {
+    if (!m_hiddenPagesQueued) {
+        m_hiddenPagesQueued = true;
+        QTimer::singleShot(0, this, &TForm1::createHiddenPages);
+    }
+    QWidget::paintEvent(event);
 }
 
 TForm1::~TForm1() = default;
@@ -66,8 +84,8 @@ void TForm1::createFooter() {
                    "Label1", 21, 528);
     Label54 = place(new ClickLabel(QStringLiteral("İÇİNDEKİLER"), m_styles.footerBold, this),
                     "Label54", 588, 529);
-    Label55 = place(new ClickLabel(QStringLiteral("CIKIŞ"), m_styles.footerBold, this),
-                    "Label55", 716, 529);
+    Label55 = place(new ClickLabel(QStringLiteral("CIKIŞ"), m_styles.footerBold, this), "Label55",
+                    716, 529);
     for (ClickLabel *label : {Label1, Label54, Label55})
         label->setCursor(Qt::PointingHandCursor);
     connect(Label1, &ClickArea::clicked, this, &TForm1::Label1Click);
@@ -87,15 +105,30 @@ QWidget *TForm1::createPage(const char *name) {
     return page;
 }
 
-void TForm1::ShowPage(QWidget *page) { m_pages.ShowPage(page); }
+void TForm1::ShowPage(QWidget *page) {
+    createHiddenPages();
+    m_pages.ShowPage(page);
+}
 
-void TForm1::FormShow() { setOuterGeometry(this, OuterGeometry); }
+void TForm1::FormShow() {
+    setOuterGeometry(this, OuterGeometry);
+}
 
-void TForm1::Image12Click() { ShowPage(Panel3); }
-void TForm1::Image6Click() { ShowPage(Panel1); }
-void TForm1::Label1Click() { ShowPage(Panel3); }
-void TForm1::Label54Click() { ShowPage(Panel1); }
-void TForm1::Label55Click() { close(); }
+void TForm1::Image12Click() {
+    ShowPage(Panel3);
+}
+void TForm1::Image6Click() {
+    ShowPage(Panel1);
+}
+void TForm1::Label1Click() {
+    ShowPage(Panel3);
+}
+void TForm1::Label54Click() {
+    ShowPage(Panel1);
+}
+void TForm1::Label55Click() {
+    close();
+}
 
 void TForm1::showEvent(QShowEvent *event) {
     // Sent after the native window exists and before it is mapped: the last moment at which
@@ -108,6 +141,7 @@ void TForm1::showEvent(QShowEvent *event) {
 }
 
 QWidget *TForm1::textViewOfVisiblePage() const {
+    // Before the hidden pages exist only the contents page can be visible.
     if (Panel2->isVisible())
         return Memo1;
     if (Panel3->isVisible())

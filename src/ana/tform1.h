@@ -30,6 +30,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -40,10 +41,13 @@ private:
     void createContentsPage();
     void createLessonPage();
     void createCoursesPage();
+    void createHiddenPages();
     QWidget *textViewOfVisiblePage() const;
 
     const Styles m_styles;
     bool m_shown = false;
+    bool m_hiddenPagesQueued = false;
+    bool m_hiddenPagesCreated = false;
 
     Picture *Image12 = nullptr;
     Picture *Image6 = nullptr;

@@ -1,16 +1,11 @@
 #include "ana/tform1.h"
 #include "app/application.h"
-#include "app/apptitle.h"
 #include "app/sessionend.h"
-
-#include <QIcon>
+#include "app/startup.h"
 
 int main(int argc, char **argv) {
     Application app(argc, argv);
-    // Before the first window: the title becomes the window class that task bars group by.
-    Application::setApplicationName(applicationTitle(Application::applicationFilePath()));
-    Application::setWindowIcon(QIcon(QStringLiteral(":/mainicon.ico")));
-
+    prepareApplication(app);
     TForm1 Form1;
     SessionEnd sessionEnd(&Form1);
     Form1.show();

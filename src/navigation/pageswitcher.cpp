@@ -22,7 +22,9 @@ void PageSwitcher::ShowPage(QWidget *page) {
     }
 }
 
-void PageSwitcher::show(QWidget *page) { page->setVisible(true); }
+void PageSwitcher::show(QWidget *page) {
+    page->setVisible(true);
+}
 
 void PageSwitcher::hide(QWidget *page) {
     // Qt leaves the focus on a control whose page is hidden, and keys would still reach it.

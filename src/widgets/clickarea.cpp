@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 
-ClickArea::ClickArea(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+ClickArea::ClickArea(QWidget *parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
 
 void ClickArea::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton)

@@ -2,6 +2,7 @@
 
 #include "widgets/clickarea.h"
 
+#include <QStaticText>
 #include <QString>
 
 struct LabelStyle;
@@ -23,4 +24,6 @@ protected:
 private:
     QString m_text;
     const LabelStyle &m_style;
+    // Shaped once: measuring and painting a title share the one layout of its glyphs.
+    QStaticText m_glyphs;
 };

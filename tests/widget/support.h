@@ -23,9 +23,13 @@ inline QWidget *control(QWidget *form, const char *name) {
 }
 
 // Centre of `w`, in the coordinates of its top-level window.
-inline QPoint centreOf(const QWidget *w) { return w->mapTo(w->window(), w->rect().center()); }
+inline QPoint centreOf(const QWidget *w) {
+    return w->mapTo(w->window(), w->rect().center());
+}
 
-inline QWindow *windowOf(QWidget *w) { return w->window()->windowHandle(); }
+inline QWindow *windowOf(QWidget *w) {
+    return w->window()->windowHandle();
+}
 
 inline void clickAt(QWidget *form, QPoint where, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(windowOf(form), button, {}, where);

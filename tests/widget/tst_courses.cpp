@@ -20,7 +20,9 @@ public slots:
     void record(const QUrl &url) { opened << QString::fromLatin1(url.toEncoded()); }
 };
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 } // namespace
 
@@ -51,13 +53,17 @@ void TestCourses::initTestCase() {
     QDesktopServices::setUrlHandler(u"http"_qs, &m_recorder, "record");
 }
 
-void TestCourses::cleanupTestCase() { QDesktopServices::unsetUrlHandler(u"http"_qs); }
+void TestCourses::cleanupTestCase() {
+    QDesktopServices::unsetUrlHandler(u"http"_qs);
+}
 
 void TestCourses::init() {
     m_recorder.opened.clear();
     m_form = new TForm1;
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    // The hidden pages are made right after the first frame.
+    QTRY_VERIFY(m_form->findChild<QWidget *>(u"Memo2"_qs));
     click(control(m_form, "Label1"));
     QVERIFY(page()->isVisible());
 }

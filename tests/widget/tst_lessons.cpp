@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -65,6 +66,8 @@ void TestLessons::init() {
     m_form = new TForm1;
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    // The hidden pages are made right after the first frame.
+    QTRY_VERIFY(m_form->findChild<QWidget *>(u"Memo2"_qs));
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
     m_memo = qobject_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
@@ -103,7 +106,7 @@ void TestLessons::viewIsSetUpAsTheLessonPageWants() {
     QCOMPARE(m_memo->frameShape(), QFrame::NoFrame);
     QCOMPARE(m_memo->palette().color(QPalette::Base), QColor(240, 240, 240));
     QCOMPARE(m_memo->font().pixelSize(), 13);
-    QCOMPARE(m_memo->font().family(), u"Verdana"_qs);
+    QCOMPARE(QFontInfo(m_memo->font()).family(), QFontInfo(QFont(u"Verdana"_qs)).family());
     QCOMPARE(m_memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(m_memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(!m_memo->isReadOnly());
@@ -178,7 +181,7 @@ void TestLessons::sharedRowsBelongToTheLaterTitle() {
             QCOMPARE(m_memo->toPlainText(), QString::number(a.lesson));
         }
     std::sort(pairs.begin(), pairs.end());
-    const QList<QPair<int, int>> expected = {{22, 21}, {29, 28}, {48, 47}, {61, 62}, {70, 71},
+    const QList<QPair<int, int>> expected = {{22, 21}, {29, 28}, {48, 47}, {61, 62},  {70, 71},
                                              {79, 80}, {88, 89}, {97, 98}, {106, 107}};
     QCOMPARE(pairs, expected);
 }
@@ -318,14 +321,14 @@ void TestLessons::otherLineBreaksCountAsTheSameText_data() {
     QTest::addColumn<QByteArray>("original");
     QTest::addColumn<QByteArray>("onDisk");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("LF only") << QByteArray("bir\r\niki\r\n\r\n\xfc\xe7") << QByteArray("bir\niki\n\n\xfc\xe7")
-                             << u"bir\niki\n\nüç"_qs;
+    QTest::newRow("LF only") << QByteArray("bir\r\niki\r\n\r\n\xfc\xe7")
+                             << QByteArray("bir\niki\n\n\xfc\xe7") << u"bir\niki\n\nüç"_qs;
     QTest::newRow("CR only") << QByteArray("bir\r\niki\r\n") << QByteArray("bir\riki\r")
                              << u"bir\niki\n"_qs;
-    QTest::newRow("LF CR is two breaks") << QByteArray("a\r\n\r\nb") << QByteArray("a\n\rb")
-                                         << u"a\n\nb"_qs;
-    QTest::newRow("CR CR LF is two breaks") << QByteArray("a\r\n\r\nb") << QByteArray("a\r\r\nb")
-                                            << u"a\n\nb"_qs;
+    QTest::newRow("LF CR is two breaks")
+        << QByteArray("a\r\n\r\nb") << QByteArray("a\n\rb") << u"a\n\nb"_qs;
+    QTest::newRow("CR CR LF is two breaks")
+        << QByteArray("a\r\n\r\nb") << QByteArray("a\r\r\nb") << u"a\n\nb"_qs;
 }
 
 void TestLessons::otherLineBreaksCountAsTheSameText() {

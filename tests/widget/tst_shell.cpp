@@ -66,6 +66,8 @@ void TestShell::init() {
     m_form = new TForm1;
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    // The hidden pages are made right after the first frame.
+    QTRY_VERIFY(m_form->findChild<QWidget *>(u"Memo2"_qs));
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
 }
@@ -144,12 +146,14 @@ void TestShell::triggersSwitchPagesAsTheStateTableSays_data() {
         const char *from;
         QStringList path;
     };
-    for (const Row &row : {Row{"contents", toContents}, Row{"lesson", toLesson},
-                           Row{"courses", toCourses}}) {
+    for (const Row &row :
+         {Row{"contents", toContents}, Row{"lesson", toLesson}, Row{"courses", toCourses}}) {
         for (const char *t : {"Label54", "Image6"})
-            QTest::addRow("%s, %s", row.from, t) << row.path << QString::fromLatin1(t) << u"Panel1"_qs;
+            QTest::addRow("%s, %s", row.from, t)
+                << row.path << QString::fromLatin1(t) << u"Panel1"_qs;
         for (const char *t : {"Label1", "Image12"})
-            QTest::addRow("%s, %s", row.from, t) << row.path << QString::fromLatin1(t) << u"Panel3"_qs;
+            QTest::addRow("%s, %s", row.from, t)
+                << row.path << QString::fromLatin1(t) << u"Panel3"_qs;
     }
     QTest::newRow("contents, lesson title") << toContents << u"lesson"_qs << u"Panel2"_qs;
 }

@@ -1,0 +1,5 @@
+#include "lessons/lessonpath.h"
+
+std::string lessons::LessonPath(int n) {
+    return "dersler/" + std::to_string(n) + ".txt";
+}
