@@ -55,7 +55,10 @@ int main(int argc, char **argv) {
         label->move(20, 20);
     } else {
         prepareApplication(app);
-        window = std::make_unique<TForm1>();
+        auto form = std::make_unique<TForm1>();
+        QObject::connect(form.get(), &TForm1::firstFrameShown, &app,
+                         [&app] { giveProgramIcon(app); });
+        window = std::move(form);
         new SessionEnd(window.get());
     }
     FirstFrame probe(window.get());

@@ -4,7 +4,7 @@
 PHPD_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running the reader needs on a fresh Debian 12.
-PHPD_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev
+PHPD_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev
                      fonts-dejavu-core fonts-liberation)
 # What the tests need on top: a real X server, a window manager and real input.
 PHPD_TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl)

@@ -17,6 +17,7 @@ QString fromUtf8(std::string_view text) {
 } // namespace
 
 void TForm1::createCoursesPage() {
+    m_linkStyle = std::make_unique<const LabelStyle>(m_styles.linkFont(), m_styles.windowText, 13);
     // Bullets first, then titles, then topic links: in the first row a title's box reaches 2 px
     // into the link below it, and there the link must lie on top and take the click.
     const QPixmap bullet(QStringLiteral(":/bullet.bmp"));
@@ -26,14 +27,14 @@ void TForm1::createCoursesPage() {
     for (const links::LinkLabel &link : links::linkLabels()) {
         auto *label =
             place(new ClickLabel(fromUtf8(link.caption),
-                                 link.isTitle ? m_styles.footerBold : m_styles.link, Panel3),
+                                 link.isTitle ? m_styles.footerBold : *m_linkStyle, Panel3),
                   fromUtf8(link.control), link.left, link.top);
         label->setCursor(Qt::PointingHandCursor);
         const std::string &address = link.address;
         connect(label, &ClickArea::clicked, this, [&address] { links::OpenLink(address); });
     }
 
-    Memo2 = new TextView(m_styles.link.font, m_styles.pageColour, m_styles.navy,
+    Memo2 = new TextView(m_linkStyle->font, m_styles.pageColour, m_styles.navy,
                          TextView::Wrap::Words, TextView::VerticalBar::Never, Panel3);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(483, 17, 254, 160);

@@ -1,6 +1,7 @@
 #include "ana/styles.h"
 
-#include <QFontInfo>
+#include "platform/fontfamily.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -8,12 +9,11 @@ namespace {
 
 enum Face : unsigned { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
 
-// Asked for by name once; the face it resolved to (the font itself, or fontconfig's stand-in)
-// is then named directly, which spares the font database a fallback search per variant.
+// Asked for by name once; the family it resolves to (the font itself, or the desktop's
+// stand-in) is then named directly, which spares a fallback search per variant.
 QString resolvedFamily(const char *family) {
-    QFont asked(QString::fromLatin1(family));
-    asked.setPixelSize(11);
-    return QFontInfo(asked).family();
+    const QString found = substituteFamily(family);
+    return found.isEmpty() ? QString::fromLatin1(family) : found;
 }
 
 QFont font(const QString &family, int pixels, unsigned face = Regular) {
@@ -25,6 +25,7 @@ QFont font(const QString &family, int pixels, unsigned face = Regular) {
     // Labels are laid out as the desktop the layout was made on drew them: glyph after glyph,
     // without kerning or ligatures. It also spares shaping 160 labels at start-up.
     f.setStyleStrategy(QFont::PreferNoShaping);
+    f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 
@@ -38,4 +39,8 @@ Styles::Styles(const QString &verdana, const QString &arial)
       footer(font(verdana, 13), windowText, 16),
       footerBold(font(verdana, 13, Bold), windowText, 16),
       heading(font(verdana, 11, Bold | Italic | Underline), navy, 13),
-      item(font(arial, 11), windowText, 14), link(font(verdana, 11), windowText, 13) {}
+      item(font(arial, 11), windowText, 14), m_verdana(verdana) {}
+
+QFont Styles::linkFont() const {
+    return font(m_verdana, 11);
+}

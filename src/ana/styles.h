@@ -15,8 +15,13 @@ struct Styles {
     LabelStyle footerBold; // Verdana 13 px bold: footer commands, course titles
     LabelStyle heading;    // Verdana 11 px bold italic underlined, navy: lesson headings
     LabelStyle item;       // Arial 11 px: lesson titles
-    LabelStyle link;       // Verdana 11 px: topic links of the courses page
+
+    // Verdana 11 px: the courses page's topic links and announcement. Made with that page,
+    // after the first frame: one font less to load before the window can be drawn.
+    QFont linkFont() const;
 
 private:
     Styles(const QString &verdana, const QString &arial);
+
+    QString m_verdana;
 };

@@ -1,6 +1,7 @@
 #include "ana/tform1.h"
 
 #include "ana/placement.h"
+#include "platform/frameextents.h"
 #include "platform/outergeometry.h"
 #include "widgets/clicklabel.h"
 #include "widgets/picture.h"
@@ -34,11 +35,14 @@ TForm1::TForm1(QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
     // Fixed from the start, so the window manager predicts the frame of a fixed-size window.
     setFixedSize(LayoutClientSize);
+    // Asked now, answered while the controls are made, collected when the window is shown.
+    m_frameExtents = std::make_unique<FrameExtentsRequest>(this);
 
     createHeader();
     createFooter();
     createContentsPage();
     Panel1->show();
+    connect(this, &TForm1::firstFrameShown, this, &TForm1::createHiddenPages);
 }
 
 void TForm1::createHiddenPages() {
@@ -53,9 +57,11 @@ void TForm1::createHiddenPages() {
 }
 
 void TForm1::paintEvent(QPaintEvent *event) {
-    if (!m_hiddenPagesQueued) {
-        m_hiddenPagesQueued = true;
-        QTimer::singleShot(0, this, &TForm1::createHiddenPages);
+    // The window paints first, its controls after it in the same pass; a zero timer fires once
+    // the whole frame has been handed to the screen.
+    if (!m_firstFrameQueued) {
+        m_firstFrameQueued = true;
+        QTimer::singleShot(0, this, &TForm1::firstFrameShown);
     }
     QWidget::paintEvent(event);
 }
@@ -111,7 +117,7 @@ void TForm1::ShowPage(QWidget *page) {
 }
 
 void TForm1::FormShow() {
-    setOuterGeometry(this, OuterGeometry);
+    setOuterGeometry(this, OuterGeometry, m_frameExtents->result());
 }
 
 void TForm1::Image12Click() {

@@ -4,9 +4,10 @@
 #include "navigation/pageswitcher.h"
 
 #include <QWidget>
-#include <vector>
+#include <memory>
 
 class ClickLabel;
+class FrameExtentsRequest;
 class Picture;
 class TextView;
 
@@ -28,6 +29,10 @@ public:
     void Label54Click();
     void Label55Click();
 
+signals:
+    // The first frame is on the screen: what is not needed to draw it can be done now.
+    void firstFrameShown();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -45,8 +50,9 @@ private:
     QWidget *textViewOfVisiblePage() const;
 
     const Styles m_styles;
+    std::unique_ptr<const LabelStyle> m_linkStyle;
     bool m_shown = false;
-    bool m_hiddenPagesQueued = false;
+    bool m_firstFrameQueued = false;
     bool m_hiddenPagesCreated = false;
 
     Picture *Image12 = nullptr;
@@ -63,4 +69,5 @@ private:
     TextView *Memo2 = nullptr;
 
     PageSwitcher m_pages;
+    std::unique_ptr<FrameExtentsRequest> m_frameExtents;
 };

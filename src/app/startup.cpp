@@ -5,7 +5,26 @@
 #include <QApplication>
 #include <QIcon>
 
-void prepareApplication(QApplication &app) {
-    QApplication::setApplicationName(applicationTitle(QApplication::applicationFilePath()));
+#include <unistd.h>
+
+namespace {
+
+// The file the process runs, as the kernel knows it: renaming the executable renames the
+// program. Cheaper than Qt's own search for it, which start-up would wait for.
+QString executablePath() {
+    char path[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
+    if (n > 0 && std::size_t(n) < sizeof path)
+        return QString::fromLocal8Bit(path, n);
+    return QApplication::applicationFilePath();
+}
+
+} // namespace
+
+void prepareApplication(QApplication &) {
+    QApplication::setApplicationName(applicationTitle(executablePath()));
+}
+
+void giveProgramIcon(QApplication &app) {
     app.setWindowIcon(QIcon(QStringLiteral(":/mainicon.ico")));
 }

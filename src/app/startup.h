@@ -4,5 +4,9 @@ class QApplication;
 
 // What start-up does before the main window is made: the application title from the
 // executable's name (before the first window, so it becomes the window class that task bars
-// group by) and the program icon.
+// group by).
 void prepareApplication(QApplication &app);
+
+// The program icon for the task bar and the window switcher. Decoding it is not needed for the
+// first frame, so start-up gives it once that frame is shown.
+void giveProgramIcon(QApplication &app);

@@ -1,11 +1,8 @@
 #include "platform/outergeometry.h"
 
-#include "platform/frameextents.h"
-
 #include <QWidget>
 
-void setOuterGeometry(QWidget *window, const QRect &outer) {
-    const QMargins frame = predictFrameExtents(window);
+void setOuterGeometry(QWidget *window, const QRect &outer, const QMargins &frame) {
     const QRect client = outer.marginsRemoved(frame);
     window->setFixedSize(client.size());
     // A top-level's geometry is its client area; placed inside the frame's extents, the frame

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 class QWidget;
 
-// Gives a top-level window, created but not yet mapped, the outer geometry `outer`: frame and
-// title bar included, whatever the window manager draws around it. The window becomes fixed
-// at the client size that remains.
-void setOuterGeometry(QWidget *window, const QRect &outer);
+// Gives a top-level window, created but not yet mapped, the outer geometry `outer`, frame and
+// title bar included, where `frame` is what the window manager puts around it. The window
+// becomes fixed at the client size that remains.
+void setOuterGeometry(QWidget *window, const QRect &outer, const QMargins &frame);

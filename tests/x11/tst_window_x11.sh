@@ -93,6 +93,8 @@ check "no minimise or maximise button" $((mdecorations & 97)) 0
 check "close function offered" $((mfunctions & 32)) 32
 class=$(xprop -id "$win" WM_CLASS | sed -n 's/.*= //p')
 check "window class is the application title" "$class" '"php-dersleri", "php-dersleri"'
+icons=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
+check "program icon sizes" "$icons" "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) "
 check "caption" "$(xprop -id "$win" _NET_WM_NAME | sed -n 's/.*= //p')" "\"$caption\""
 
 # --- Ways of ending the program, each must give exit status 0
