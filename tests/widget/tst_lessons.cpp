@@ -111,6 +111,9 @@ void TestLessons::viewIsSetUpAsTheLessonPageWants() {
     QCOMPARE(m_memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(!m_memo->isReadOnly());
     QVERIFY(m_memo->tabChangesFocus());
+    // Unfocused, a selection is drawn like the text around it.
+    QCOMPARE(m_memo->palette().color(QPalette::Inactive, QPalette::Highlight),
+             m_memo->palette().color(QPalette::Inactive, QPalette::Base));
     QVERIFY(m_memo->toPlainText().isEmpty());
     QVERIFY(!m_memo->verticalScrollBar()->isEnabled()); // nothing to scroll yet
 }
@@ -300,7 +303,9 @@ void TestLessons::reopeningAfterAnEditStartsAgain() {
     click(m_memo);
     QTest::keyClick(windowOf(m_form), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(windowOf(m_form), 'x');
-    QVERIFY(m_memo->toPlainText().endsWith(u"x"_qs));
+    QTest::keyClick(windowOf(m_form), Qt::Key_Return); // Enter belongs to the view
+    QTest::keyClick(windowOf(m_form), 'z');
+    QVERIFY(m_memo->toPlainText().endsWith(u"x\nz"_qs));
 
     backToContents();
     openByClick(3);

@@ -36,7 +36,12 @@ start() { # start PATH
         sleep 0.05
     done
     [ -n "$win" ] || { fail "window did not appear"; return 1; }
-    sleep 0.3
+    for _ in $(seq 200); do # managed by openbox, first frame out (the icon follows it)
+        xprop -id "$win" WM_STATE 2>/dev/null | grep -q Normal &&
+            xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (16' && break
+        sleep 0.05
+    done
+    sleep 0.1
 }
 click_client() {
     local cx cy

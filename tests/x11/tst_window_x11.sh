@@ -28,7 +28,24 @@ start() { # start [BINARY [WORKING_DIRECTORY]]
         sleep 0.05
     done
     [ -n "$win" ] || { fail "window did not appear"; kill "$pid" 2>/dev/null; return 1; }
-    sleep 0.3 # let the window manager finish placing and decorating it
+    # Settled once the window manager manages it (WM_STATE) and the first frame is out (the
+    # icon is given right after it).
+    for _ in $(seq 200); do
+        if { [ "$wm" = none ] || xprop -id "$win" WM_STATE 2>/dev/null | grep -q Normal; } &&
+            xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (16 x 16)'; then
+            break
+        fi
+        sleep 0.05
+    done
+    sleep 0.1
+}
+
+# wait_for_windows N: until the program shows N visible windows (at most 5 s)
+wait_for_windows() {
+    for _ in $(seq 100); do
+        [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -ge "$1" ] && return
+        sleep 0.05
+    done
 }
 
 # finish NAME: the program must end by itself with status 0 within 5 s.
@@ -112,12 +129,24 @@ start "$renamed/LESSONS.V2.EXE" && {
 }
 rm -rf "$renamed"
 
+# --- Minimised from the task bar and restored, the window is where it was, as large
+[ "$wm" = openbox ] && start && {
+    before=$(xwininfo -id "$(outer_window "$win")" | grep -E 'Absolute|Width|Height' | tr -s ' ')
+    xdotool windowminimize --sync "$win"
+    xdotool windowactivate --sync "$win"
+    sleep 0.2
+    after=$(xwininfo -id "$(outer_window "$win")" | grep -E 'Absolute|Width|Height' | tr -s ' ')
+    check "restored where it was" "$after" "$before"
+    kill -TERM "$pid"
+    finish "after restoring"
+}
+
 start && { kill -TERM "$pid"; finish "SIGTERM (end of session)"; }
 start && { kill -HUP "$pid"; finish "SIGHUP (end of session)"; }
 nocourse=$(mktemp -d)
 start "$bin" "$nocourse" && {
     click_client 30 $((76 + 15)) # a lesson title: without a course, the error box comes up
-    sleep 0.5
+    wait_for_windows 2
     boxes=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
     check "error box is up" "$boxes" 2
     kill -TERM "$pid"
