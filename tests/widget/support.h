@@ -3,15 +3,21 @@
 // Helpers for widget tests: they drive the real window through its QWindow, the way a mouse
 // does, so that stacking, grabs and hit-testing are those of the running program.
 
+#include "ana/tform1.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 namespace support {
 
@@ -48,6 +54,40 @@ inline void pressHereReleaseThere(QWidget *form, QPoint press, QPoint release) {
     QTest::mousePress(windowOf(form), Qt::LeftButton, {}, press);
     QTest::mouseMove(windowOf(form), release);
     QTest::mouseRelease(windowOf(form), Qt::LeftButton, {}, release);
+}
+
+// A course folder of its own, made the working directory for the test, and the reader on it.
+struct Reader {
+    Reader() {
+        QDir(course.path()).mkdir(QStringLiteral("dersler"));
+        QDir::setCurrent(course.path());
+    }
+    ~Reader() {
+        form.reset();
+        QDir::setCurrent(previousDir);
+    }
+
+    void writeLesson(int n, const QByteArray &bytes) const {
+        QFile file(course.filePath(QStringLiteral("dersler/%1.txt").arg(n)));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size())
+            qFatal("cannot write lesson %d", n);
+    }
+
+    QTemporaryDir course;
+    QString previousDir = QDir::currentPath();
+    std::unique_ptr<TForm1> form;
+};
+
+// Shows the reader's window and waits until it is active with every page made (the hidden
+// pages are made right after the first frame).
+inline void showReader(Reader &reader) {
+    reader.form = std::make_unique<TForm1>();
+    reader.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(reader.form.get()));
+    QTRY_VERIFY(reader.form->findChild<QWidget *>(QStringLiteral("Memo2")));
+    reader.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(reader.form.get()));
 }
 
 struct BoxSeen {

@@ -46,6 +46,7 @@ private:
     QWidget *page() { return control(m_form, "Panel3"); }
 
     UrlRecorder m_recorder;
+    std::unique_ptr<Reader> m_reader;
     TForm1 *m_form = nullptr;
 };
 
@@ -59,18 +60,15 @@ void TestCourses::cleanupTestCase() {
 
 void TestCourses::init() {
     m_recorder.opened.clear();
-    m_form = new TForm1;
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    // The hidden pages are made right after the first frame.
-    QTRY_VERIFY(m_form->findChild<QWidget *>(u"Memo2"_qs));
+    m_reader = std::make_unique<Reader>();
+    showReader(*m_reader);
+    m_form = m_reader->form.get();
     click(control(m_form, "Label1"));
     QVERIFY(page()->isVisible());
 }
 
 void TestCourses::cleanup() {
-    delete m_form;
-    m_form = nullptr;
+    m_reader.reset();
 }
 
 void TestCourses::everyLinkOpensItsAddressOnceAndThePageStays() {

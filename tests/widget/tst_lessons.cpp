@@ -52,39 +52,24 @@ private:
     void backToContents() { click(control(m_form, "Label54")); }
     bool onLessonPage() { return control(m_form, "Panel2")->isVisible(); }
 
-    QTemporaryDir *m_course = nullptr;
-    QString m_previousDir;
+    std::unique_ptr<Reader> m_reader;
     TForm1 *m_form = nullptr;
     QPlainTextEdit *m_memo = nullptr;
 };
 
 void TestLessons::init() {
-    m_course = new QTemporaryDir;
-    QVERIFY(QDir(m_course->path()).mkdir(u"dersler"_qs));
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_course->path());
-    m_form = new TForm1;
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    // The hidden pages are made right after the first frame.
-    QTRY_VERIFY(m_form->findChild<QWidget *>(u"Memo2"_qs));
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    m_reader = std::make_unique<Reader>();
+    showReader(*m_reader);
+    m_form = m_reader->form.get();
     m_memo = qobject_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
 }
 
 void TestLessons::cleanup() {
-    delete m_form;
-    m_form = nullptr;
-    QDir::setCurrent(m_previousDir);
-    delete m_course;
-    m_course = nullptr;
+    m_reader.reset();
 }
 
 void TestLessons::writeLesson(int n, const QByteArray &bytes) {
-    QFile file(m_course->filePath(u"dersler/%1.txt"_qs.arg(n)));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
+    m_reader->writeLesson(n, bytes);
 }
 
 QWidget *TestLessons::titleOf(int lesson) {
@@ -240,7 +225,7 @@ void TestLessons::missingLessonReportsItsPathAndChangesNothing() {
 }
 
 void TestLessons::withoutTheCourseFolderEveryTitleFails() {
-    QVERIFY(QDir(m_course->filePath(u"dersler"_qs)).removeRecursively());
+    QVERIFY(QDir(m_reader->course.filePath(u"dersler"_qs)).removeRecursively());
     for (int lesson : {1, 29, 53, 107}) {
         const BoxSeen seen = recordBoxes([&] { click(titleOf(lesson)); });
         QCOMPARE(seen.count, 1);
@@ -248,13 +233,13 @@ void TestLessons::withoutTheCourseFolderEveryTitleFails() {
         QVERIFY(control(m_form, "Panel1")->isVisible());
     }
     // A folder where the lesson should be is no lesson either.
-    QVERIFY(QDir(m_course->path()).mkpath(u"dersler/7.txt"_qs));
+    QVERIFY(QDir(m_reader->course.path()).mkpath(u"dersler/7.txt"_qs));
     QCOMPARE(recordBoxes([&] { click(titleOf(7)); }).text, u"Cannot open file dersler/7.txt."_qs);
 }
 
 void TestLessons::lessonAboveTheCapacityIsRefused() {
     // Sparse: 3 GiB on paper, nothing on disk. Refused at once, before any of it is read.
-    const QByteArray path = m_course->filePath(u"dersler/9.txt"_qs).toLocal8Bit();
+    const QByteArray path = m_reader->course.filePath(u"dersler/9.txt"_qs).toLocal8Bit();
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     QVERIFY(fd >= 0);
     QCOMPARE(::ftruncate(fd, off_t{3} << 30), 0);

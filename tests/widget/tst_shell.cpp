@@ -47,37 +47,20 @@ private slots:
 private:
     void trigger(const QString &name);
 
-    QTemporaryDir *m_course = nullptr;
-    QString m_previousDir;
+    std::unique_ptr<Reader> m_reader;
     TForm1 *m_form = nullptr;
 };
 
 void TestShell::init() {
+    m_reader = std::make_unique<Reader>();
     // A one-lesson course, so that a title can open the lesson page.
-    m_course = new QTemporaryDir;
-    QVERIFY(QDir(m_course->path()).mkdir(u"dersler"_qs));
-    QFile lesson(m_course->filePath(u"dersler/1.txt"_qs));
-    QVERIFY(lesson.open(QIODevice::WriteOnly));
-    lesson.write("PHP'ye Giri\xfe\r\nbir\r\n");
-    lesson.close();
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_course->path());
-
-    m_form = new TForm1;
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    // The hidden pages are made right after the first frame.
-    QTRY_VERIFY(m_form->findChild<QWidget *>(u"Memo2"_qs));
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    m_reader->writeLesson(1, "PHP'ye Giri\xfe\r\nbir\r\n");
+    showReader(*m_reader);
+    m_form = m_reader->form.get();
 }
 
 void TestShell::cleanup() {
-    delete m_form;
-    m_form = nullptr;
-    QDir::setCurrent(m_previousDir);
-    delete m_course;
-    m_course = nullptr;
+    m_reader.reset();
 }
 
 void TestShell::trigger(const QString &name) {

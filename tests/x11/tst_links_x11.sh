@@ -7,12 +7,8 @@ set -uo pipefail
 bin=$1
 course=$2
 site=$3
-caption='Tolvarin Offline Javascript Dersler'
-failures=0
-passed=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "PASS: $*"; passed=$((passed + 1)); }
-check() { if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: got '$2', expected '$3'"; fi; }
+wm=openbox
+. "$(dirname "$0")/x11lib.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -26,30 +22,6 @@ chmod +x "$work/bin/xdg-open"
 # Qt would prefer a browser named in these over xdg-open.
 unset BROWSER DEFAULT_BROWSER
 
-start() { # start PATH
-    (cd "$course" && PATH=$1 exec "$bin") &
-    pid=$!
-    win=
-    for _ in $(seq 200); do
-        win=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n1)
-        [ -n "$win" ] && break
-        sleep 0.05
-    done
-    [ -n "$win" ] || { fail "window did not appear"; return 1; }
-    for _ in $(seq 200); do # managed by openbox, first frame out (the icon follows it)
-        xprop -id "$win" WM_STATE 2>/dev/null | grep -q Normal &&
-            xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (16' && break
-        sleep 0.05
-    done
-    sleep 0.1
-}
-click_client() {
-    local cx cy
-    cx=$(xwininfo -id "$win" | sed -n 's/^ *Absolute upper-left X: *//p')
-    cy=$(xwininfo -id "$win" | sed -n 's/^ *Absolute upper-left Y: *//p')
-    xdotool mousemove $((cx + $1)) $((cy + $2)) click 1
-    sleep 0.2
-}
 # Page positions plus the page's top (76), a few pixels into each control.
 courses_page() { click_client 100 30; }              # the logo
 click_php_title() { click_client 222 $((76 + 110)); } # "PHP", Label60 at 216, 104
@@ -60,16 +32,13 @@ wait_for_lines() {
         sleep 0.05
     done
 }
-finish() {
-    click_client 736 537 # "CIKIŞ"
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-    if kill -0 "$pid" 2>/dev/null; then fail "$1: still running"; kill -9 "$pid"; fi
-    wait "$pid"
-    check "$1: exit status" "$?" 0
+quit() { # quit NAME: "CIKIŞ" ends the program with status 0
+    click_client 736 537
+    finish "$1"
 }
 
 # --- With a recording opener
-start "$work/bin:/usr/bin:/bin" || exit 1
+start "$bin" "$course" "$work/bin:/usr/bin:/bin" || exit 1
 courses_page
 click_php_title
 wait_for_lines 2
@@ -78,17 +47,16 @@ wait_for_lines 4
 expected=$(printf '1\n%s\n1\n%s' "$site/default.asp?bolum=php" \
     "$site/default.asp?bolum=javascript&konu=dersler")
 check "opener received exactly the addresses, one argument each" "$(cat "$work/opened")" "$expected"
-finish "with an opener"
+quit "with an opener"
 
 # --- With no opener anywhere on PATH
-start "$work/empty" || exit 1
+start "$bin" "$course" "$work/empty" || exit 1
 courses_page
 click_php_title
 sleep 0.5
 check "no message comes up" "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" 1
 click_js_dersler
 check "the program is still running" "$(kill -0 "$pid" 2>/dev/null && echo yes)" yes
-finish "without an opener"
+quit "without an opener"
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+summary

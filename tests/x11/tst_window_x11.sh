@@ -7,64 +7,7 @@ set -uo pipefail
 bin=$1
 course=$2
 wm=${3:-openbox}
-caption='Tolvarin Offline Javascript Dersler'
-failures=0
-passed=0
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "PASS: $*"; passed=$((passed + 1)); }
-check() { # check NAME ACTUAL EXPECTED
-    if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: got '$2', expected '$3'"; fi
-}
-
-start() { # start [BINARY [WORKING_DIRECTORY]]
-    local program=${1:-$bin} dir=${2:-$course}
-    (cd "$dir" && exec "$program") &
-    pid=$!
-    win=
-    for _ in $(seq 200); do
-        win=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n1)
-        [ -n "$win" ] && break
-        sleep 0.05
-    done
-    [ -n "$win" ] || { fail "window did not appear"; kill "$pid" 2>/dev/null; return 1; }
-    # Settled once the window manager manages it (WM_STATE) and the first frame is out (the
-    # icon is given right after it).
-    for _ in $(seq 200); do
-        if { [ "$wm" = none ] || xprop -id "$win" WM_STATE 2>/dev/null | grep -q Normal; } &&
-            xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (16 x 16)'; then
-            break
-        fi
-        sleep 0.05
-    done
-    sleep 0.1
-}
-
-# wait_for_windows N: until the program shows N visible windows (at most 5 s)
-wait_for_windows() {
-    for _ in $(seq 100); do
-        [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -ge "$1" ] && return
-        sleep 0.05
-    done
-}
-
-# finish NAME: the program must end by itself with status 0 within 5 s.
-finish() {
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "$1: still running"
-        kill -9 "$pid"
-        wait "$pid" 2>/dev/null
-        return
-    fi
-    wait "$pid"
-    check "$1: exit status" "$?" 0
-}
-
-info() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p"; }
+. "$(dirname "$0")/x11lib.sh"
 
 # The window the window manager put around ours: the ancestor that is a child of the root.
 outer_window() {
@@ -77,12 +20,6 @@ outer_window() {
     done
 }
 
-client_origin() { echo "$(info "$win" 'Absolute upper-left X') $(info "$win" 'Absolute upper-left Y')"; }
-
-click_client() { # click_client X Y: a left click at client coordinates
-    read -r cx cy < <(client_origin)
-    xdotool mousemove $((cx + $1)) $((cy + $2)) click 1
-}
 
 # --- Geometry and frame
 start || exit 1
@@ -172,5 +109,4 @@ if [ "$wm" = openbox ]; then
     }
 fi
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+summary
