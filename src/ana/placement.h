@@ -8,6 +8,8 @@ template <typename Control>
 Control *place(Control *control, const QString &name, int left, int top) {
     control->setObjectName(name);
     control->move(left, top);
+    // Controls may be made after their parent is shown, and then are hidden unless told.
+    control->show();
     return control;
 }
 

@@ -18,13 +18,19 @@ constexpr QSize LayoutClientSize{800, 529};
 constexpr QRect OuterGeometry{0, 0, 800, 600};
 constexpr QRect PageRect{0, 76, 793, 446};
 
+// Fixed from the start, so the window manager predicts the frame of a fixed-size window.
+std::unique_ptr<FrameExtentsRequest> askFrameExtents(QWidget *window) {
+    window->setFixedSize(LayoutClientSize);
+    return std::make_unique<FrameExtentsRequest>(window);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      Panel1(createPage("Panel1")), Panel2(createPage("Panel2")), Panel3(createPage("Panel3")),
-      m_pages(Panel1, Panel2, Panel3) {
+      m_frameExtents(askFrameExtents(this)), Panel1(createPage("Panel1")),
+      Panel2(createPage("Panel2")), Panel3(createPage("Panel3")), m_pages(Panel1, Panel2, Panel3) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tolvarin Offline Javascript Dersler"));
     QPalette pal = palette();
@@ -33,16 +39,26 @@ TForm1::TForm1(QWidget *parent)
     setAutoFillBackground(true);
     // The window itself takes the focus that leaves a hidden page; only Tab may bring it here.
     setFocusPolicy(Qt::TabFocus);
-    // Fixed from the start, so the window manager predicts the frame of a fixed-size window.
-    setFixedSize(LayoutClientSize);
-    // Asked now, answered while the controls are made, collected when the window is shown.
-    m_frameExtents = std::make_unique<FrameExtentsRequest>(this);
+    Panel1->show();
+    connect(this, &TForm1::firstFrameShown, this, &TForm1::createHiddenPages);
+}
 
+void TForm1::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    // Shown, the window has its geometry and has asked to be mapped, and nothing has been drawn
+    // yet: nothing is until the event loop runs again. Making the controls now lets the window
+    // manager frame and map the window meanwhile; the first frame has all of them.
+    if (visible)
+        createControls();
+}
+
+void TForm1::createControls() {
+    if (m_controlsCreated)
+        return;
+    m_controlsCreated = true;
     createHeader();
     createFooter();
     createContentsPage();
-    Panel1->show();
-    connect(this, &TForm1::firstFrameShown, this, &TForm1::createHiddenPages);
 }
 
 void TForm1::createHiddenPages() {
@@ -52,6 +68,7 @@ void TForm1::createHiddenPages() {
     if (m_hiddenPagesCreated)
         return;
     m_hiddenPagesCreated = true;
+    createControls();
     createLessonPage();
     createCoursesPage();
 }

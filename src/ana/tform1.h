@@ -19,6 +19,8 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
+    void setVisible(bool visible) override;
+
     void ShowPage(QWidget *page);
     void OpenLesson(int n);
 
@@ -46,13 +48,17 @@ private:
     void createContentsPage();
     void createLessonPage();
     void createCoursesPage();
+    void createControls();
     void createHiddenPages();
     QWidget *textViewOfVisiblePage() const;
 
+    // First, so the window manager works out the frame while the fonts are being loaded.
+    std::unique_ptr<FrameExtentsRequest> m_frameExtents;
     const Styles m_styles;
     std::unique_ptr<const LabelStyle> m_linkStyle;
     bool m_shown = false;
     bool m_firstFrameQueued = false;
+    bool m_controlsCreated = false;
     bool m_hiddenPagesCreated = false;
 
     Picture *Image12 = nullptr;
@@ -69,5 +75,4 @@ private:
     TextView *Memo2 = nullptr;
 
     PageSwitcher m_pages;
-    std::unique_ptr<FrameExtentsRequest> m_frameExtents;
 };
