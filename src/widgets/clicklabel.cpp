@@ -6,16 +6,29 @@
 #include <QtMath>
 
 ClickLabel::ClickLabel(const QString &text, const LabelStyle &style, QWidget *parent)
-    : ClickArea(parent), m_text(text), m_style(style), m_glyphs(text) {
+    : ClickArea(parent), m_text(text), m_style(style) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_glyphs.setTextFormat(Qt::PlainText);
-    m_glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
-    m_glyphs.prepare(QTransform(), m_style.font);
+    // Glyph after glyph at their advances, as the fonts are asked to be used (no shaping, so
+    // no kerning or ligatures): the same places text layout would give them, for less work.
+    const QRawFont &raw = m_style.raw;
+    const QList<quint32> indexes = raw.glyphIndexesForString(text);
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes);
+    QList<QPointF> positions;
+    positions.reserve(advances.size());
+    qreal x = 0;
+    for (const QPointF &advance : advances) {
+        positions.append(QPointF(x, m_style.metrics.ascent()));
+        x += advance.x();
+    }
+    m_width = qCeil(x);
+    m_glyphs.setRawFont(raw);
+    m_glyphs.setGlyphIndexes(indexes);
+    m_glyphs.setPositions(positions);
     resize(sizeHint());
 }
 
 QSize ClickLabel::sizeHint() const {
-    return {qCeil(m_glyphs.size().width()), m_style.lineHeight};
+    return {m_width, m_style.lineHeight};
 }
 
 void ClickLabel::paintEvent(QPaintEvent *) {
@@ -23,5 +36,11 @@ void ClickLabel::paintEvent(QPaintEvent *) {
     painter.fillRect(rect(), palette().window());
     painter.setFont(m_style.font);
     painter.setPen(m_style.color.isValid() ? m_style.color : palette().windowText().color());
-    painter.drawStaticText(0, 0, m_glyphs);
+    painter.drawGlyphRun(QPointF(0, 0), m_glyphs);
+    // A glyph run carries no decoration of its own: the underline of the headings is drawn here.
+    if (m_style.font.underline()) {
+        const QFontMetrics &m = m_style.metrics;
+        painter.fillRect(QRect(0, m.ascent() + m.underlinePos(), m_width, m.lineWidth()),
+                         painter.pen().color());
+    }
 }

@@ -2,7 +2,7 @@
 
 #include "widgets/clickarea.h"
 
-#include <QStaticText>
+#include <QGlyphRun>
 #include <QString>
 
 struct LabelStyle;
@@ -24,6 +24,7 @@ protected:
 private:
     QString m_text;
     const LabelStyle &m_style;
-    // Shaped once: measuring and painting a title share the one layout of its glyphs.
-    QStaticText m_glyphs;
+    // Placed once: measuring and painting a title share the same glyphs and positions.
+    QGlyphRun m_glyphs;
+    int m_width = 0;
 };
