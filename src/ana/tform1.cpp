@@ -107,9 +107,10 @@ void TForm1::createHeader() {
 }
 
 void TForm1::createFooter() {
-    Label1 = place(new ClickLabel(tr("Tolvarin Web Programlama Dersleri - www.tolvarin.com"),
-                                  m_styles.footer, this),
-                   "Label1", 21, 528);
+    Label1 =
+        place(new ClickLabel(QStringLiteral("Tolvarin Web Programlama Dersleri - www.tolvarin.com"),
+                             m_styles.footer, this),
+              "Label1", 21, 528);
     Label54 = place(new ClickLabel(QStringLiteral("İÇİNDEKİLER"), m_styles.footerBold, this),
                     "Label54", 588, 529);
     Label55 = place(new ClickLabel(QStringLiteral("CIKIŞ"), m_styles.footerBold, this), "Label55",
@@ -161,8 +162,8 @@ void TForm1::Label55Click() {
 void TForm1::showEvent(QShowEvent *event) {
     // Sent after the native window exists and before it is mapped: the last moment at which
     // the outer geometry can be set without the user seeing the laid-out size first.
-    if (!m_shown && !event->spontaneous()) {
-        m_shown = true;
+    if (!m_formShown && !event->spontaneous()) {
+        m_formShown = true;
         FormShow();
     }
     QWidget::showEvent(event);

@@ -56,7 +56,7 @@ private:
     std::unique_ptr<FrameExtentsRequest> m_frameExtents;
     const Styles m_styles;
     std::unique_ptr<const LabelStyle> m_linkStyle;
-    bool m_shown = false;
+    bool m_formShown = false;
     bool m_firstFrameQueued = false;
     bool m_controlsCreated = false;
     bool m_hiddenPagesCreated = false;
