@@ -18,10 +18,12 @@ void TForm1::createContentsPage() {
         const auto &style =
             title->style == lessons::TitleStyle::Heading ? m_styles.heading : m_styles.item;
         const QString caption = QString::fromUtf8(title->caption.data(), title->caption.size());
-        auto *label = place(new ClickLabel(caption, style, Panel1),
-                            QStringLiteral("Label%1").arg(title->label), title->left, title->top);
-        if (title->handCursor)
-            label->setCursor(Qt::PointingHandCursor);
+        // Without a pointer of its own a title shows the page's arrow ("Döngüler" does).
+        const auto pointer =
+            title->handCursor ? std::optional(Qt::PointingHandCursor) : std::nullopt;
+        auto *label =
+            place(new ClickLabel(caption, style, Panel1),
+                  QStringLiteral("Label%1").arg(title->label), title->left, title->top, pointer);
         const int lesson = title->lesson;
         connect(label, &ClickArea::clicked, this, [this, lesson] { OpenLesson(lesson); });
     }

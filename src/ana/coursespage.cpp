@@ -29,8 +29,7 @@ void TForm1::createCoursesPage() {
         auto *label =
             place(new ClickLabel(fromUtf8(link.caption),
                                  link.isTitle ? m_styles.footerBold : *m_linkStyle, Panel3),
-                  fromUtf8(link.control), link.left, link.top);
-        label->setCursor(Qt::PointingHandCursor);
+                  fromUtf8(link.control), link.left, link.top, Qt::PointingHandCursor);
         const std::string &address = link.address;
         connect(label, &ClickArea::clicked, this, [&address] { links::OpenLink(address); });
     }

@@ -1,18 +1,21 @@
 #pragma once
 
-#include <QString>
+#include <QAnyStringView>
 #include <QWidget>
 
-// Names a control after the layout (so it can be found by name) and puts it at its position.
+#include <optional>
+
+// Names a control after the layout (so it can be found by name), puts it at its position and
+// gives it its pointer, if it has one of its own.
 template <typename Control>
-Control *place(Control *control, const QString &name, int left, int top) {
-    control->setObjectName(name);
+Control *place(Control *control, QAnyStringView name, int left, int top,
+               std::optional<Qt::CursorShape> pointer = {}) {
+    control->setObjectName(name.toString());
     control->move(left, top);
+    // Set before the control is shown, the pointer costs the display nothing yet.
+    if (pointer)
+        control->setCursor(*pointer);
     // Controls may be made after their parent is shown, and then are hidden unless told.
     control->show();
     return control;
-}
-
-template <typename Control> Control *place(Control *control, const char *name, int left, int top) {
-    return place(control, QString::fromLatin1(name), left, top);
 }

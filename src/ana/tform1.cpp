@@ -91,8 +91,8 @@ void TForm1::paintEvent(QPaintEvent *event) {
 TForm1::~TForm1() = default;
 
 void TForm1::createHeader() {
-    Image12 = place(new Picture(picture(":/logo.bmp"), this), "Image12", 78, 7);
-    Image12->setCursor(Qt::PointingHandCursor);
+    Image12 =
+        place(new Picture(picture(":/logo.bmp"), this), "Image12", 78, 7, Qt::PointingHandCursor);
     connect(Image12, &ClickArea::clicked, this, &TForm1::Image12Click);
 
     // The banner acts on a click but keeps the ordinary arrow.
@@ -110,13 +110,11 @@ void TForm1::createFooter() {
     Label1 =
         place(new ClickLabel(QStringLiteral("Tolvarin Web Programlama Dersleri - www.tolvarin.com"),
                              m_styles.footer, this),
-              "Label1", 21, 528);
+              "Label1", 21, 528, Qt::PointingHandCursor);
     Label54 = place(new ClickLabel(QStringLiteral("İÇİNDEKİLER"), m_styles.footerBold, this),
-                    "Label54", 588, 529);
+                    "Label54", 588, 529, Qt::PointingHandCursor);
     Label55 = place(new ClickLabel(QStringLiteral("CIKIŞ"), m_styles.footerBold, this), "Label55",
-                    716, 529);
-    for (ClickLabel *label : {Label1, Label54, Label55})
-        label->setCursor(Qt::PointingHandCursor);
+                    716, 529, Qt::PointingHandCursor);
     connect(Label1, &ClickArea::clicked, this, &TForm1::Label1Click);
     connect(Label54, &ClickArea::clicked, this, &TForm1::Label54Click);
     connect(Label55, &ClickArea::clicked, this, &TForm1::Label55Click);
