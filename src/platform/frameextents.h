@@ -13,7 +13,7 @@ public:
     // Creates the window's native window if it has none yet.
     explicit FrameExtentsRequest(QWidget *window);
 
-    // Waits (briefly, at most) for the answer; asks again if the first question went unanswered.
+    // Waits, briefly at most, for the answer; zero when none comes.
     QMargins result();
 
 private:

@@ -34,7 +34,6 @@ QSize ClickLabel::sizeHint() const {
 void ClickLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    painter.setFont(m_style.font);
     painter.setPen(m_style.color.isValid() ? m_style.color : palette().windowText().color());
     painter.drawGlyphRun(QPointF(0, 0), m_glyphs);
     // A glyph run carries no decoration of its own: the underline of the headings is drawn here.
