@@ -31,6 +31,7 @@ private slots:
     void knownTitlesOpenTheirLessons_data();
     void knownTitlesOpenTheirLessons();
     void sharedRowsBelongToTheLaterTitle();
+    void titlesStayInsideThePageAndTheirColumns();
     void clicksOffTheTitlesOpenNothing();
     void pointerIsTheHandButOverDonguler();
     void missingLessonReportsItsPathAndChangesNothing();
@@ -172,6 +173,21 @@ void TestLessons::sharedRowsBelongToTheLaterTitle() {
     const QList<QPair<int, int>> expected = {{22, 21}, {29, 28}, {48, 47}, {61, 62},  {70, 71},
                                              {79, 80}, {88, 89}, {97, 98}, {106, 107}};
     QCOMPARE(pairs, expected);
+}
+
+void TestLessons::titlesStayInsideThePageAndTheirColumns() {
+    // Sized by the stand-in fonts, the titles must still fit the page, and no title may reach
+    // into a title of another column.
+    const QRect page(QPoint(0, 0), control(m_form, "Panel1")->size());
+    const auto catalogue = lessons::lessonCatalogue();
+    for (const auto &a : catalogue) {
+        const QRect box = titleOf(a.lesson)->geometry();
+        QVERIFY2(page.contains(box), qPrintable(QString::number(a.lesson)));
+        for (const auto &b : catalogue)
+            if (a.left != b.left)
+                QVERIFY2(!box.intersects(titleOf(b.lesson)->geometry()),
+                         qPrintable(u"%1 and %2"_qs.arg(a.lesson).arg(b.lesson)));
+    }
 }
 
 void TestLessons::clicksOffTheTitlesOpenNothing() {
