@@ -14,22 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # start_traced DIR: the program under strace, recording the files it opens
-start_traced() {
-    (cd "$1" && exec strace -f -qq -e trace=openat,open -o "$work/trace" "$bin") &
-    pid=$!
-    win=
-    for _ in $(seq 200); do
-        win=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n1)
-        [ -n "$win" ] && break
-        sleep 0.05
-    done
-    [ -n "$win" ] || { fail "window did not appear"; return 1; }
-    for _ in $(seq 200); do
-        xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (16' && break
-        sleep 0.05
-    done
-    sleep 0.2
-}
+start_traced() { start "$bin" "$1" "$PATH" strace -f -qq -e trace=openat,open -o "$work/trace"; }
 # Windows of the program: strace is the process started, so they are found by window class.
 windows() { xdotool search --onlyvisible --class '^php-dersleri$' 2>/dev/null | wc -l; }
 wait_for_box() {

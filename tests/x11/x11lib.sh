@@ -17,10 +17,12 @@ summary() {
     [ "$failures" -eq 0 ]
 }
 
-# start [BINARY [WORKING_DIRECTORY [PATH]]]: sets pid and win
+# start [BINARY [WORKING_DIRECTORY [PATH [WRAPPER...]]]]: sets pid and win. A wrapper command
+# (strace, say) runs the program; pid is then the wrapper's.
 start() {
     local program=${1:-$bin} dir=${2:-$course} path=${3:-$PATH}
-    (cd "$dir" && PATH=$path exec "$program") &
+    shift $(($# < 3 ? $# : 3))
+    (cd "$dir" && PATH=$path exec "$@" "$program") &
     pid=$!
     win=
     for _ in $(seq 200); do
