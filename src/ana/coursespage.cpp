@@ -1,3 +1,4 @@
+#include "ana/action.h"
 #include "ana/placement.h"
 #include "ana/tform1.h"
 #include "links/linktable.h"
@@ -31,7 +32,8 @@ void TForm1::createCoursesPage() {
                                  link.isTitle ? m_styles.footerBold : *m_linkStyle, Panel3),
                   fromUtf8(link.control), link.left, link.top, Qt::PointingHandCursor);
         const std::string &address = link.address;
-        connect(label, &ClickArea::clicked, this, [&address] { links::OpenLink(address); });
+        connect(label, &ClickArea::clicked, this,
+                guarded([&address] { links::OpenLink(address); }));
     }
 
     Memo2 = new TextView(m_linkStyle->font, m_styles.pageColour, m_styles.navy,

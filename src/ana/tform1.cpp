@@ -1,6 +1,8 @@
 #include "ana/tform1.h"
 
+#include "ana/action.h"
 #include "ana/placement.h"
+#include "lessons/lessonview.h"
 #include "platform/frameextents.h"
 #include "platform/outergeometry.h"
 #include "widgets/bitmap.h"
@@ -93,11 +95,11 @@ TForm1::~TForm1() = default;
 void TForm1::createHeader() {
     Image12 =
         place(new Picture(picture(":/logo.bmp"), this), "Image12", 78, 7, Qt::PointingHandCursor);
-    connect(Image12, &ClickArea::clicked, this, &TForm1::Image12Click);
+    connect(Image12, &ClickArea::clicked, this, guarded([this] { Image12Click(); }));
 
     // The banner acts on a click but keeps the ordinary arrow.
     Image6 = place(new Picture(picture(":/banner.bmp"), this), "Image6", 384, 8);
-    connect(Image6, &ClickArea::clicked, this, &TForm1::Image6Click);
+    connect(Image6, &ClickArea::clicked, this, guarded([this] { Image6Click(); }));
 
     const QPixmap separator = picture(":/separator.bmp");
     Image11 = place(new Picture(separator, this), "Image11", 0, 74);
@@ -115,9 +117,9 @@ void TForm1::createFooter() {
                     "Label54", 588, 529, Qt::PointingHandCursor);
     Label55 = place(new ClickLabel(QStringLiteral("CIKIŞ"), m_styles.footerBold, this), "Label55",
                     716, 529, Qt::PointingHandCursor);
-    connect(Label1, &ClickArea::clicked, this, &TForm1::Label1Click);
-    connect(Label54, &ClickArea::clicked, this, &TForm1::Label54Click);
-    connect(Label55, &ClickArea::clicked, this, &TForm1::Label55Click);
+    connect(Label1, &ClickArea::clicked, this, guarded([this] { Label1Click(); }));
+    connect(Label54, &ClickArea::clicked, this, guarded([this] { Label54Click(); }));
+    connect(Label55, &ClickArea::clicked, this, guarded([this] { Label55Click(); }));
 }
 
 QWidget *TForm1::createPage(const char *name) {
