@@ -181,7 +181,7 @@ void TestFailures::aThousandFailuresInARowLeaveAWorkingProgramOfTheSameSize() {
     };
     for (int i = 0; i < 50; ++i) // caches, fonts and the box's own first-use costs
         failOnce();
-    const long residentBefore = residentKiB();
+    [[maybe_unused]] const long residentBefore = residentKiB();
     const int descriptorsBefore = openDescriptors();
     const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
 
