@@ -8,6 +8,10 @@ PHPD_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev l
                      fonts-dejavu-core fonts-liberation)
 # What the tests need on top: a real X server, a window manager and real input.
 PHPD_TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl strace)
+# Packaging tests: installing, the .deb and its checkers, reading the lesson view's text back;
+# running the course's PHP examples.
+PHPD_TEST_PACKAGES+=(dpkg-dev lintian desktop-file-utils appstream man-db xclip
+                     php-cli php-mbstring php-sqlite3)
 
 phpd_install() {
     local missing=() pkg
