@@ -16,6 +16,11 @@ set(PHPD_SCREENSHOTS_URL "${PHPD_SITE_BASE_URL}/php-dersleri/screenshots" CACHE 
 
 set(phpd_docdir ${CMAKE_INSTALL_DATADIR}/doc/php-dersleri)
 
+# The program links only libraries of the system, from the system's folders: the run path
+# relative to the executable that Qt's project setup gives it would only widen where libraries
+# are looked for.
+set_target_properties(php-dersleri PROPERTIES INSTALL_RPATH "")
+
 # The course, byte for byte as shipped: the reader decodes Windows-1254 itself.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/dersler DESTINATION ${CMAKE_INSTALL_DATADIR}/php-dersleri
         FILES_MATCHING PATTERN "*.txt")

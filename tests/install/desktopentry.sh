@@ -30,7 +30,8 @@ entry_value() {
 
 # exec_argv VALUE: sets the array argv to the command line of an Exec value: words split at
 # spaces, double quotes group, a backslash inside quotes takes the next character literally,
-# %% is a percent sign and other field codes stand for nothing (no files are passed).
+# %% is a percent sign, inside quotes too (as GLib's launcher reads it), and other field codes
+# stand for nothing (no files are passed).
 exec_argv() {
     local s=$1 arg= quoted=0 have=0 c i
     argv=()
@@ -40,6 +41,9 @@ exec_argv() {
             if [ "$c" = '\' ]; then
                 i=$((i + 1))
                 arg+=${s:i:1}
+            elif [ "$c" = % ] && [ "${s:i+1:1}" = % ]; then
+                i=$((i + 1))
+                arg+=%
             elif [ "$c" = '"' ]; then
                 quoted=0
             else

@@ -5,12 +5,14 @@
 # a changelog of the same version, nothing from the build machine's folders, and no lintian
 # error or warning.
 set -uo pipefail
-build=$1
-source=$2
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
 . "$source/tests/x11/x11lib.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# CPack's staging folders follow the umask, and Debian wants 0755 folders.
+umask 022
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; fail "cpack -G DEB"; summary; exit 1; }
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
@@ -56,6 +58,7 @@ dpkg-deb -x "$deb" "$work/root"
 check "the entry starts the program in the installed course" \
     "$(grep '^Exec=' "$work/root/usr/share/applications/com.tolvarin.php-dersleri.desktop")" \
     "Exec=env --chdir=/usr/share/php-dersleri /usr/bin/php-dersleri"
+check "no run path in the program" "$(readelf -d "$work/root/usr/bin/php-dersleri" | grep -ciE 'rpath|runpath')" 0
 check "no build or source folder named" "$(grep -rlF -e "$build" -e "$source" "$work/root" | wc -l)" 0
 changelog_version=$(zcat "$work/root/usr/share/doc/php-dersleri/changelog.gz" | sed -n '1s/^php-dersleri (\([^)]*\)).*/\1/p')
 check "changelog's version" "$changelog_version" "$version"

@@ -5,8 +5,8 @@
 # copyright and changelog; the entry and the metainfo pass their validators, and nothing names
 # the build or source folders.
 set -uo pipefail
-build=$1
-source=$2
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$source/tests/x11/x11lib.sh"
 . "$here/desktopentry.sh"
@@ -44,7 +44,9 @@ entry="$root/share/applications/$id.desktop"
 [ -f "$entry" ] && pass "entry named after the AppStream id" || fail "no $entry"
 check "metainfo launches that entry" \
     "$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")" "$id.desktop"
-check "one main category" "$(entry_value "$entry" Categories)" "Education;ComputerScience;"
+main=$(entry_value "$entry" Categories | tr ';' '\n' |
+    grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility')
+check "main categories" "$main:$(entry_value "$entry" Categories | grep -o Education)" "1:Education"
 check "Path= is the installed course's folder" "$(entry_value "$entry" Path)" "$prefix/share/php-dersleri"
 out=$(desktop-file-validate "$entry" 2>&1)
 check "desktop-file-validate: status and output" "$?:$out" "0:"
@@ -55,6 +57,20 @@ if [ $status -eq 0 ] && ! grep -qE '^[EW]:' <<<"$out"; then
 else
     fail "appstreamcli validate (status $status): $out"
 fi
+
+# --- Prefixes the entry has to quote: a launcher still reads back exactly the folders. (CMake
+# itself cannot install under a folder with a backslash in its name.)
+for odd in 'with space' 'quote"dollar$back`tick%percent'; do
+    p="$work/$odd/usr"
+    cmake --install "$build" --prefix "$p" >/dev/null 2>&1 || { fail "install into $p"; continue; }
+    e="$p/share/applications/$id.desktop"
+    exec_argv "$(entry_value "$e" Exec)"
+    check "Exec under '$odd'" "$(printf '[%s]' "${argv[@]}")" \
+        "[env][--chdir=$p/share/php-dersleri][$p/bin/php-dersleri]"
+    check "Path under '$odd'" "$(entry_value "$e" Path)" "$p/share/php-dersleri"
+    out=$(desktop-file-validate "$e" 2>&1)
+    check "desktop-file-validate under '$odd'" "$?:$out" "0:"
+done
 
 # --- Manual page: renders without groff warnings and names where the course is installed
 man="$root/share/man/man1/php-dersleri.1.gz"

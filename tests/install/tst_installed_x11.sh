@@ -5,8 +5,8 @@
 # install prefix has a space in it, so the entry's quoting is part of what is tried. Run it
 # inside with-x11-session.
 set -uo pipefail
-build=$1
-source=$2
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
 wm=openbox
 here=$(cd "$(dirname "$0")" && pwd)
 . "$source/tests/x11/x11lib.sh"
