@@ -8,8 +8,32 @@ include(GNUInstallDirs)
 
 set(PHPD_APP_ID com.tolvarin.php-dersleri)
 set(PHPD_MAINTAINER "PHP Dersleri Team <php-dersleri@tolvarin.com>")
-# The release the metainfo and packaging/changelog describe; keep the three in step.
-set(PHPD_RELEASE_DATE 2026-12-22)
+# The newest entry of packaging/changelog is the release the package and the metainfo describe.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog phpd_changelog_top LIMIT_COUNT 1)
+if(NOT phpd_changelog_top MATCHES "^php-dersleri \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog must begin with the entry for version ${PROJECT_VERSION}")
+endif()
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog phpd_changelog_trailer
+     REGEX "^ -- .*  [A-Z][a-z][a-z], [0-9][0-9] [A-Z][a-z][a-z] [0-9][0-9][0-9][0-9] " LIMIT_COUNT 1)
+string(REGEX REPLACE "^.*  [A-Z][a-z][a-z], ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9]+) .*$"
+       "\\3;\\2;\\1" phpd_release "${phpd_changelog_trailer}")
+set(phpd_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(LENGTH phpd_release phpd_parts)
+if(phpd_parts EQUAL 3)
+  list(GET phpd_release 1 phpd_month)
+  list(FIND phpd_months "${phpd_month}" phpd_month)
+endif()
+if(NOT phpd_parts EQUAL 3 OR phpd_month EQUAL -1)
+  message(FATAL_ERROR "packaging/changelog: no date in its first \" -- \" line")
+endif()
+math(EXPR phpd_month "${phpd_month} + 1")
+string(LENGTH "${phpd_month}" phpd_digits)
+if(phpd_digits EQUAL 1)
+  set(phpd_month 0${phpd_month})
+endif()
+list(GET phpd_release 0 phpd_year)
+list(GET phpd_release 2 phpd_day)
+set(PHPD_RELEASE_DATE ${phpd_year}-${phpd_month}-${phpd_day})
 set(PHPD_HOMEPAGE_URL "${PHPD_SITE_BASE_URL}/" CACHE STRING "Home page named in the AppStream metadata")
 set(PHPD_SCREENSHOTS_URL "${PHPD_SITE_BASE_URL}/php-dersleri/screenshots" CACHE STRING
     "Where docs/contents.png, lesson.png and courses.png are published, for the AppStream metadata")
@@ -25,31 +49,35 @@ set_target_properties(php-dersleri PROPERTIES INSTALL_RPATH "")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/dersler DESTINATION ${CMAKE_INSTALL_DATADIR}/php-dersleri
         FILES_MATCHING PATTERN "*.txt")
 
-configure_file(${PROJECT_SOURCE_DIR}/packaging/${PHPD_APP_ID}.metainfo.xml.in
-               ${PROJECT_BINARY_DIR}/packaging/${PHPD_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/${PHPD_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-
-foreach(size 16 32 48 128 256)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/php-dersleri-${size}.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-          RENAME php-dersleri.png)
-endforeach()
-
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${phpd_docdir})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME php-dersleri)
 
-install(CODE "
-  set(PHPD_SOURCE_DIR [[${PROJECT_SOURCE_DIR}]])
-  set(PHPD_VERSION [[${PROJECT_VERSION}]])
-  set(PHPD_APP_ID [[${PHPD_APP_ID}]])
-  set(PHPD_BINDIR [[${CMAKE_INSTALL_BINDIR}]])
-  set(PHPD_DATADIR [[${CMAKE_INSTALL_DATADIR}]])
-  set(PHPD_MANDIR [[${CMAKE_INSTALL_MANDIR}]])
-  set(PHPD_DOCDIR [[${phpd_docdir}]])
-")
-install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/PackagingInstall.cmake)
+# The freedesktop.org side: menu entry, metainfo, icons, manual page, Debian extras.
+if(UNIX AND NOT APPLE)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/${PHPD_APP_ID}.metainfo.xml.in
+                 ${PROJECT_BINARY_DIR}/packaging/${PHPD_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/${PHPD_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+  foreach(size 16 32 48 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/php-dersleri-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME php-dersleri.png)
+  endforeach()
+
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME php-dersleri)
+
+  install(CODE "
+    set(PHPD_SOURCE_DIR [[${PROJECT_SOURCE_DIR}]])
+    set(PHPD_VERSION [[${PROJECT_VERSION}]])
+    set(PHPD_APP_ID [[${PHPD_APP_ID}]])
+    set(PHPD_BINDIR [[${CMAKE_INSTALL_BINDIR}]])
+    set(PHPD_DATADIR [[${CMAKE_INSTALL_DATADIR}]])
+    set(PHPD_MANDIR [[${CMAKE_INSTALL_MANDIR}]])
+    set(PHPD_DOCDIR [[${phpd_docdir}]])
+  ")
+  install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/PackagingInstall.cmake)
+endif()
 
 # The Debian package: `cpack -G DEB` in the build folder.
 set(CPACK_PACKAGE_NAME php-dersleri)
