@@ -8,6 +8,7 @@ set -uo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 . "$source/tests/x11/x11lib.sh"
+. "$(dirname "$0")/desktopentry.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -55,9 +56,14 @@ else
 fi
 
 dpkg-deb -x "$deb" "$work/root"
-check "the entry starts the program in the installed course" \
-    "$(grep '^Exec=' "$work/root/usr/share/applications/com.tolvarin.php-dersleri.desktop")" \
-    "Exec=env --chdir=/usr/share/php-dersleri /usr/bin/php-dersleri"
+# The entry's command names the program and the course folder this package ships.
+exec_argv "$(entry_value "$work/root/usr/share/applications/com.tolvarin.php-dersleri.desktop" Exec)"
+chdir=${argv[1]#--chdir=}
+check "Exec is env, a folder and a program" "${#argv[@]}:${argv[0]}:${argv[1]%%=*}" "3:env:--chdir"
+[ -f "$work/root$chdir/dersler/1.txt" ] && pass "Exec's folder $chdir holds the course" ||
+    fail "Exec's folder $chdir holds no dersler/1.txt in the package"
+[ -x "$work/root${argv[2]}" ] && pass "Exec's program ${argv[2]} is in the package" ||
+    fail "Exec's program ${argv[2]} is not in the package"
 check "no run path in the program" "$(readelf -d "$work/root/usr/bin/php-dersleri" | grep -ciE 'rpath|runpath')" 0
 check "no build or source folder named" "$(grep -rlF -e "$build" -e "$source" "$work/root" | wc -l)" 0
 changelog_version=$(zcat "$work/root/usr/share/doc/php-dersleri/changelog.gz" | sed -n '1s/^php-dersleri (\([^)]*\)).*/\1/p')
