@@ -141,5 +141,10 @@ for ($n = 1; $n <= LESSONS; ++$n) {
 }
 
 echo "{$counts['ran']} examples run, {$counts['parsed']} only parsed, {$counts['other']} not PHP\n";
+if ($counts['ran'] === 0) {
+    // A course whose examples all look like something else would otherwise pass unseen.
+    echo "FAIL: no example was recognised as PHP and run\n";
+    ++$failed;
+}
 echo "$passed passed, $failed failed\n";
 exit($failed === 0 ? 0 : 1);
