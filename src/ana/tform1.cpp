@@ -3,7 +3,6 @@
 #include "ana/placement.h"
 #include "platform/frameextents.h"
 #include "platform/outergeometry.h"
-#include "widgets/bitmap.h"
 #include "widgets/clicklabel.h"
 #include "widgets/picture.h"
 #include "widgets/textview.h"
@@ -18,10 +17,6 @@ namespace {
 constexpr QSize LayoutClientSize{800, 529};
 constexpr QRect OuterGeometry{0, 0, 800, 600};
 constexpr QRect PageRect{0, 76, 793, 446};
-
-QPixmap picture(const char *resource) {
-    return QPixmap::fromImage(readBitmap(QString::fromLatin1(resource)));
-}
 
 // Fixed from the start, so the window manager predicts the frame of a fixed-size window.
 std::unique_ptr<FrameExtentsRequest> askFrameExtents(QWidget *window) {
@@ -91,15 +86,16 @@ void TForm1::paintEvent(QPaintEvent *event) {
 TForm1::~TForm1() = default;
 
 void TForm1::createHeader() {
-    Image12 =
-        place(new Picture(picture(":/logo.bmp"), this), "Image12", 78, 7, Qt::PointingHandCursor);
+    const qreal ratio = devicePixelRatioF();
+    Image12 = place(new Picture(Picture::forScale(":/logo.bmp", ratio), this), "Image12", 78, 7,
+                    Qt::PointingHandCursor);
     connect(Image12, &ClickArea::clicked, this, &TForm1::Image12Click);
 
     // The banner acts on a click but keeps the ordinary arrow.
-    Image6 = place(new Picture(picture(":/banner.bmp"), this), "Image6", 384, 8);
+    Image6 = place(new Picture(Picture::forScale(":/banner.bmp", ratio), this), "Image6", 384, 8);
     connect(Image6, &ClickArea::clicked, this, &TForm1::Image6Click);
 
-    const QPixmap separator = picture(":/separator.bmp");
+    const QPixmap separator = Picture::forScale(":/separator.bmp", ratio);
     Image11 = place(new Picture(separator, this), "Image11", 0, 74);
     Image11->resize(793, 2);
     Image10 = place(new Picture(separator, this), "Image10", 0, 522);
