@@ -22,13 +22,15 @@ void TForm1::createCoursesPage() {
     // into the link below it, and there the link must lie on top and take the click.
     const QPixmap bullet = Picture::forScale(":/bullet.bmp", devicePixelRatioF());
     for (const links::Bullet &b : links::bullets())
-        place(new Picture(bullet, Panel3), fromUtf8(b.control), b.left, b.top);
+        place(new Picture(bullet, Panel3), fromUtf8(b.control), b.left, b.top)
+            ->setAccessibleDescription(QStringLiteral("Madde işareti"));
 
     for (const links::LinkLabel &link : links::linkLabels()) {
         auto *label =
             place(new ClickLabel(fromUtf8(link.caption),
                                  link.isTitle ? m_styles.footerBold : *m_linkStyle, Panel3),
                   fromUtf8(link.control), link.left, link.top, Qt::PointingHandCursor);
+        label->setOpensLink(true);
         const std::string &address = link.address;
         connect(label, &ClickArea::clicked, this, [&address] { links::OpenLink(address); });
     }
@@ -38,5 +40,6 @@ void TForm1::createCoursesPage() {
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(483, 17, 254, 160);
     Memo2->setReadOnly(true);
+    Memo2->setAccessibleName(QStringLiteral("Duyuru"));
     Memo2->setPlainText(fromUtf8(links::announcementText()));
 }

@@ -1,5 +1,6 @@
 #include "ana/tform1.h"
 
+#include "accessibility/accessibility.h"
 #include "ana/placement.h"
 #include "platform/frameextents.h"
 #include "platform/outergeometry.h"
@@ -29,8 +30,10 @@ std::unique_ptr<FrameExtentsRequest> askFrameExtents(QWidget *window) {
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_frameExtents(askFrameExtents(this)), Panel1(createPage("Panel1")),
-      Panel2(createPage("Panel2")), Panel3(createPage("Panel3")), m_pages(Panel1, Panel2, Panel3) {
+      m_frameExtents(askFrameExtents(this)),
+      Panel1(createPage("Panel1", QStringLiteral("İçindekiler"))),
+      Panel2(createPage("Panel2", QStringLiteral("Ders"))),
+      Panel3(createPage("Panel3", QStringLiteral("Kurslar"))), m_pages(Panel1, Panel2, Panel3) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tolvarin Offline Javascript Dersler"));
     QPalette pal = palette();
@@ -90,16 +93,23 @@ void TForm1::createHeader() {
     Image12 = place(new Picture(Picture::forScale(":/logo.bmp", ratio), this), "Image12", 78, 7,
                     Qt::PointingHandCursor);
     connect(Image12, &ClickArea::clicked, this, &TForm1::Image12Click);
+    // Named by where they lead, for a screen reader; the pictures themselves are described.
+    Image12->setAccessibleName(QStringLiteral("Kurslar"));
+    Image12->setAccessibleDescription(QStringLiteral("Tolvarin logosu"));
 
     // The banner acts on a click but keeps the ordinary arrow.
     Image6 = place(new Picture(Picture::forScale(":/banner.bmp", ratio), this), "Image6", 384, 8);
     connect(Image6, &ClickArea::clicked, this, &TForm1::Image6Click);
+    Image6->setAccessibleName(QStringLiteral("İçindekiler"));
+    Image6->setAccessibleDescription(QStringLiteral("Offline PHP dersleri"));
 
     const QPixmap separator = Picture::forScale(":/separator.bmp", ratio);
     Image11 = place(new Picture(separator, this), "Image11", 0, 74);
     Image11->resize(793, 2);
     Image10 = place(new Picture(separator, this), "Image10", 0, 522);
     Image10->resize(793, 2);
+    for (Picture *line : {Image11, Image10})
+        line->setAccessibleDescription(QStringLiteral("Ayırıcı çizgi"));
 }
 
 void TForm1::createFooter() {
@@ -116,9 +126,11 @@ void TForm1::createFooter() {
     connect(Label55, &ClickArea::clicked, this, &TForm1::Label55Click);
 }
 
-QWidget *TForm1::createPage(const char *name) {
+QWidget *TForm1::createPage(const char *name, const QString &title) {
     auto *page = new QWidget(this);
     page->setObjectName(QString::fromLatin1(name));
+    // What a screen reader calls the page when it comes up.
+    page->setAccessibleName(title);
     page->setGeometry(PageRect);
     QPalette pal = page->palette();
     pal.setColor(QPalette::Window, m_styles.pageColour);
@@ -131,6 +143,7 @@ QWidget *TForm1::createPage(const char *name) {
 void TForm1::ShowPage(QWidget *page) {
     createHiddenPages();
     m_pages.ShowPage(page);
+    accessibility::announcePage(page);
 }
 
 void TForm1::FormShow() {
