@@ -1,4 +1,5 @@
 #include "ana/tform1.h"
+#include "lessons/catalogue.h"
 #include "lessons/lessonfile.h"
 #include "lessons/lessonpath.h"
 #include "lessons/lessonview.h"
@@ -18,5 +19,13 @@ void TForm1::OpenLesson(int n) {
     std::string text = lessons::readLessonFile(lessons::LessonPath(n));
     lessons::rewriteLineBreaks(text);
     lessons::putLessonText(*Memo1, text);
+    // A screen reader names the page and its text after the lesson when it comes up.
+    for (const lessons::LessonTitle &title : lessons::lessonCatalogue())
+        if (title.lesson == n) {
+            const QString caption = QString::fromUtf8(title.caption.data(), title.caption.size());
+            Panel2->setAccessibleName(caption);
+            Memo1->setAccessibleName(caption);
+            break;
+        }
     ShowPage(Panel2);
 }
