@@ -1,3 +1,4 @@
+#include "ana/action.h"
 #include "ana/placement.h"
 #include "ana/tform1.h"
 #include "links/linktable.h"
@@ -32,7 +33,8 @@ void TForm1::createCoursesPage() {
                   fromUtf8(link.control), link.left, link.top, Qt::PointingHandCursor);
         label->setOpensLink(true);
         const std::string &address = link.address;
-        connect(label, &ClickArea::clicked, this, [&address] { links::OpenLink(address); });
+        connect(label, &ClickArea::clicked, this,
+                guarded([&address] { links::OpenLink(address); }));
     }
 
     Memo2 = new TextView(m_linkStyle->font, m_styles.pageColour, m_styles.navy,
