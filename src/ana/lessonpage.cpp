@@ -1,4 +1,5 @@
 #include "ana/tform1.h"
+#include "lessons/catalogue.h"
 #include "lessons/capacity.h"
 #include "lessons/lessonfile.h"
 #include "lessons/lessonpath.h"
@@ -20,5 +21,13 @@ void TForm1::OpenLesson(int n) {
     if (!lessons::fitsView(text))
         throw lessons::exceedsCapacity();
     m_lessonText->put(text);
+    // A screen reader names the page and its text after the lesson when it comes up.
+    for (const lessons::LessonTitle &title : lessons::lessonCatalogue())
+        if (title.lesson == n) {
+            const QString caption = QString::fromUtf8(title.caption.data(), title.caption.size());
+            Panel2->setAccessibleName(caption);
+            Memo1->setAccessibleName(caption);
+            break;
+        }
     ShowPage(Panel2);
 }

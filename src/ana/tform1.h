@@ -47,7 +47,7 @@ protected:
 private:
     void createHeader();
     void createFooter();
-    QWidget *createPage(const char *name);
+    QWidget *createPage(const char *name, const QString &title);
     void createContentsPage();
     void createLessonPage();
     void createCoursesPage();

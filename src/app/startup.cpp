@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "accessibility/accessibility.h"
 #include "app/apptitle.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ QString executablePath() {
 
 void prepareApplication(QApplication &) {
     QApplication::setApplicationName(applicationTitle(executablePath()));
+    accessibility::install();
 }
 
 void giveProgramIcon(QApplication &app) {
