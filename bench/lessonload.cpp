@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -81,6 +82,9 @@ struct Bench {
 
     Bench() {
         form.show();
+        // Painting only happens once the window is on the screen.
+        while (!form.windowHandle() || !form.windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         QCoreApplication::processEvents();
         form.OpenLesson(107); // makes the hidden pages; lesson 107 exists from the start
         memo = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
@@ -142,6 +146,8 @@ void growth(Bench &b) {
         const QByteArray bytes = lessonText(size);
         writeLesson(1, bytes);
         const QString same = documentOf(bytes);
+        const std::u16string_view sameText(reinterpret_cast<const char16_t *>(same.constData()),
+                                           std::size_t(same.size()));
         std::vector<double> first, again, readCompare;
         const int rounds = size > 1000 * 1000 ? 3 : 11;
         for (int i = 0; i < rounds; ++i) {
@@ -150,7 +156,7 @@ void growth(Bench &b) {
             again.push_back(b.reopen(1));
             readCompare.push_back(msOf([&] {
                 const std::string read = lessons::readLessonFile("dersler/1.txt");
-                if (documentOf(QByteArray::fromStdString(read)) != same)
+                if (!lessons::documentTextEquals(read, sameText))
                     qFatal("not the same text");
             }));
         }

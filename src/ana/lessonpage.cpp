@@ -18,9 +18,12 @@ void TForm1::OpenLesson(int n) {
     createHiddenPages();
     // Any failure throws before the view or the page is touched.
     const std::string text = lessons::readLessonFile(lessons::LessonPath(n));
-    if (!lessons::fitsView(text))
-        throw lessons::exceedsCapacity();
-    m_lessonText->put(text);
+    // A text the view holds already is left as it is, and so is the reader's place in it.
+    if (!m_lessonText->holds(text)) {
+        if (!lessons::fitsView(text))
+            throw lessons::exceedsCapacity();
+        m_lessonText->replace(text);
+    }
     // A screen reader names the page and its text after the lesson when it comes up.
     for (const lessons::LessonTitle &title : lessons::lessonCatalogue())
         if (title.lesson == n) {

@@ -31,6 +31,10 @@ QFont font(const QString &family, int pixels, unsigned face = Regular) {
 
 } // namespace
 
+void Styles::preloadFamilies() {
+    ::preloadFamilies({"Verdana", "Arial"});
+}
+
 Styles::Styles() : Styles(resolvedFamily("Verdana"), resolvedFamily("Arial")) {}
 
 Styles::Styles(const QString &verdana, const QString &arial)

@@ -7,6 +7,10 @@
 struct Styles {
     Styles();
 
+    // Starts finding the families the fonts are made from, on a thread of its own: the
+    // constructor then takes them as they are found.
+    static void preloadFamilies();
+
     QColor pageColour;
     QColor navy;
     QColor windowText;

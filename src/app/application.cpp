@@ -1,12 +1,13 @@
 #include "app/application.h"
 
-#include "platform/fontfamily.h"
+#include "ana/styles.h"
 
 namespace {
 
-// Runs before the application object connects to the display: see preloadFontConfiguration.
+// Runs before the application object connects to the display, which takes long enough for
+// the window's font families to be found meanwhile.
 int &preloadingFonts(int &argc) {
-    preloadFontConfiguration();
+    Styles::preloadFamilies();
     return argc;
 }
 

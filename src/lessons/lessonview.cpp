@@ -5,14 +5,16 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-void lessons::LessonViewText::put(std::string_view bytes) {
+bool lessons::LessonViewText::holds(std::string_view bytes) const {
     // The document keeps a block separator (U+2029) for every line break and every other
     // character as it is; the file's text is brought into that form so both sides compare alike.
     const QString current = currentText();
-    if (documentTextEquals(
-            bytes, std::u16string_view(reinterpret_cast<const char16_t *>(current.constData()),
-                                       std::size_t(current.size()))))
-        return;
+    return documentTextEquals(
+        bytes, std::u16string_view(reinterpret_cast<const char16_t *>(current.constData()),
+                                   std::size_t(current.size())));
+}
+
+void lessons::LessonViewText::replace(std::string_view bytes) {
     QString wanted(qsizetype(bytes.size()), Qt::Uninitialized);
     wanted.truncate(qsizetype(toDocumentText(bytes, reinterpret_cast<char16_t *>(wanted.data()))));
     if (const qsizetype nul = wanted.indexOf(QChar(u'\0')); nul >= 0)

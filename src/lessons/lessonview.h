@@ -9,16 +9,19 @@ class QTextDocument;
 
 namespace lessons {
 
-// Puts lessons' texts into one view. A view that holds exactly the lesson's text already, user
-// edits included, is left alone: caret, selection and scroll position stay, so reopening a
+// Lessons' texts in one view. A view that holds exactly the lesson's text already, user edits
+// included, is to be left alone: caret, selection and scroll position stay, so reopening a
 // lesson keeps the reader's place. Otherwise the text is replaced (shown up to its first NUL)
 // and the view starts at its first line with nothing to undo.
 class LessonViewText final {
 public:
     explicit LessonViewText(QPlainTextEdit &view) : m_view(view) {}
 
-    // `bytes` as read from the file: Windows-1254, any line breaks.
-    void put(std::string_view bytes);
+    // Whether the view holds exactly the text of `bytes` (as read from the file: Windows-1254,
+    // any line breaks), user edits included.
+    bool holds(std::string_view bytes) const;
+    // Gives the view the text of `bytes`.
+    void replace(std::string_view bytes);
 
 private:
     QString currentText() const;
