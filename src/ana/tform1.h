@@ -39,6 +39,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -57,6 +58,7 @@ private:
     const Styles m_styles;
     std::unique_ptr<const LabelStyle> m_linkStyle;
     bool m_formShown = false;
+    bool m_decorationsFitted = false;
     bool m_firstFrameQueued = false;
     bool m_controlsCreated = false;
     bool m_hiddenPagesCreated = false;
