@@ -625,6 +625,84 @@ std::vector<QRgb> paletteOf(const QImage &drawing) {
     return palette;
 }
 
+// The large desktop sizes: the same tile, grid and pointer as the 48-pixel drawing, but drawn as
+// shapes at the target size instead of cell by cell, so that edges stay smooth rather than
+// turning into enlarged pixels. One "cell" is size / 48 pixels.
+QImage drawIconLarge(int size) {
+    const IconLayout l = iconLayout(48);
+    const double cell = size / 48.0;
+    const int line = std::max(1, static_cast<int>(std::lround(cell)));
+    QImage image(size, size, QImage::Format_ARGB32);
+    {
+        QPainter p(&image);
+        QLinearGradient shade(QPointF(0.0, line), QPointF(0.0, size - line));
+        shade.setColorAt(0.0, QColor(86, 146, 238));
+        shade.setColorAt(1.0, QColor(22, 56, 160));
+        p.fillRect(QRect(0, 0, size, size), shade);
+        p.fillRect(QRect(line, line, size - 2 * line, line), QColor(255, 255, 255, 70));
+        p.fillRect(QRect(line, 2 * line, line, size - 3 * line), QColor(255, 255, 255, 70));
+    }
+    // Grid bands at the 48-pixel drawing's positions, each lightened once where two cross.
+    std::vector<int> bands;
+    for (int v : gridLines(l))
+        bands.push_back(static_cast<int>(std::lround(v * cell)));
+    auto onGrid = [&](int v) {
+        return std::any_of(bands.begin(), bands.end(),
+                           [&](int start) { return v >= start && v < start + line; });
+    };
+    for (int y = line; y < size - line; ++y) {
+        for (int x = line; x < size - line; ++x) {
+            if (onGrid(x) || onGrid(y))
+                image.setPixel(x, y, mix(image.pixel(x, y), qRgb(200, 222, 255), 0.45));
+        }
+    }
+    {
+        QPainter p(&image);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(12, 28, 86));
+        p.drawRect(QRect(0, 0, size, line));
+        p.drawRect(QRect(0, size - line, size, line));
+        p.drawRect(QRect(0, 0, line, size));
+        p.drawRect(QRect(size - line, 0, line, size));
+    }
+
+    // The outline of the cell drawing, through the centres of its outline cells (see arrowCells).
+    const ArrowShape &a = l.arrow;
+    const int base = a.head + 1;
+    const int tailStart = a.notch - 1 - a.tailWidth;
+    const int tailEnd = tailStart + a.tailRows / 2;
+    const std::vector<QPointF> corners = {
+        {0, 0},
+        {double(a.head + 1), double(base)},
+        {double(a.notch), double(base)},
+        {double(tailEnd + a.tailWidth + 1), double(base + a.tailRows)},
+        {double(tailEnd + a.tailWidth + 1), double(base + a.tailRows + 1)},
+        {double(tailEnd), double(base + a.tailRows + 1)},
+        {double(tailStart), double(base + 1)},
+        {0, double(base + tailStart + 1)},
+    };
+    QPainterPath arrow;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const QPointF at = (corners[i] + QPointF(l.arrowTip) + QPointF(0.5, 0.5)) * cell;
+        if (i == 0)
+            arrow.moveTo(at);
+        else
+            arrow.lineTo(at);
+    }
+    arrow.closeSubpath();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen outline(QColor(14, 18, 40), cell);
+    outline.setJoinStyle(Qt::MiterJoin);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 20, 95));
+    p.drawPath(arrow.translated(l.shadow * cell, l.shadow * cell));
+    p.setPen(outline);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawPath(arrow);
+    return image;
+}
+
 QByteArray encodeProgramIcon() {
     std::vector<IconImage> images;
     for (int size : {16, 32}) {
@@ -653,6 +731,8 @@ void run(const QString &assetsDir, const QString &iconsDir) {
     writeFile(assets.filePath(u"mainicon.ico"_s), encodeProgramIcon());
     for (int size : {16, 32, 48})
         writePng(icons.filePath(u"php-dersleri-%1.png"_s.arg(size)), drawIconTrueColour(size));
+    for (int size : {128, 256})
+        writePng(icons.filePath(u"php-dersleri-%1.png"_s.arg(size)), drawIconLarge(size));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ana/action.h"
 #include "ana/placement.h"
 #include "ana/tform1.h"
 #include "links/linktable.h"
@@ -44,7 +45,8 @@ void TForm1::createCoursesPage() {
         if (!link.isTitle)
             label->setAccessibleDescription(sectionOf(link.control));
         const std::string &address = link.address;
-        connect(label, &ClickArea::clicked, this, [&address] { links::OpenLink(address); });
+        connect(label, &ClickArea::clicked, this,
+                guarded([&address] { links::OpenLink(address); }));
     }
 
     Memo2 = new TextView(m_linkStyle->font, m_styles.pageColour, m_styles.navy,

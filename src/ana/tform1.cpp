@@ -1,7 +1,9 @@
 #include "ana/tform1.h"
 
 #include "accessibility/accessibility.h"
+#include "ana/action.h"
 #include "ana/placement.h"
+#include "lessons/lessonview.h"
 #include "platform/frameextents.h"
 #include "platform/outergeometry.h"
 #include "widgets/clicklabel.h"
@@ -96,14 +98,14 @@ void TForm1::createHeader() {
     const qreal ratio = devicePixelRatioF();
     Image12 = place(new Picture(Picture::forScale(":/logo.bmp", ratio), this), "Image12", 78, 7,
                     Qt::PointingHandCursor);
-    connect(Image12, &ClickArea::clicked, this, &TForm1::Image12Click);
+    connect(Image12, &ClickArea::clicked, this, guarded([this] { Image12Click(); }));
     // Named by where they lead, for a screen reader; the pictures themselves are described.
     Image12->setAccessibleName(QStringLiteral("Kurslar"));
     Image12->setAccessibleDescription(QStringLiteral("Tolvarin logosu"));
 
     // The banner acts on a click but keeps the ordinary arrow.
     Image6 = place(new Picture(Picture::forScale(":/banner.bmp", ratio), this), "Image6", 384, 8);
-    connect(Image6, &ClickArea::clicked, this, &TForm1::Image6Click);
+    connect(Image6, &ClickArea::clicked, this, guarded([this] { Image6Click(); }));
     Image6->setAccessibleName(QStringLiteral("İçindekiler"));
     Image6->setAccessibleDescription(QStringLiteral("Offline PHP dersleri"));
 
@@ -125,9 +127,9 @@ void TForm1::createFooter() {
                     "Label54", 588, 529, Qt::PointingHandCursor);
     Label55 = place(new ClickLabel(QStringLiteral("CIKIŞ"), m_styles.footerBold, this), "Label55",
                     716, 529, Qt::PointingHandCursor);
-    connect(Label1, &ClickArea::clicked, this, &TForm1::Label1Click);
-    connect(Label54, &ClickArea::clicked, this, &TForm1::Label54Click);
-    connect(Label55, &ClickArea::clicked, this, &TForm1::Label55Click);
+    connect(Label1, &ClickArea::clicked, this, guarded([this] { Label1Click(); }));
+    connect(Label54, &ClickArea::clicked, this, guarded([this] { Label54Click(); }));
+    connect(Label55, &ClickArea::clicked, this, guarded([this] { Label55Click(); }));
 }
 
 QWidget *TForm1::createPage(const char *name, const QString &title) {
