@@ -38,7 +38,7 @@ start() {
     # icon is given right after it).
     for _ in $(seq 200); do
         if { [ "$wm" = none ] || xprop -id "$win" WM_STATE 2>/dev/null | grep -q Normal; } &&
-            xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (16 x 16)'; then
+            xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; then
             break
         fi
         sleep 0.05
