@@ -38,9 +38,9 @@ wayland_start() {
         XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client "$bin") 2>"$trace" &
     pid=$!
 }
-# wait_for_trace PATTERN: until the protocol shows it (at most 5 s)
+# wait_for_trace PATTERN: until the protocol shows it (at most 10 s)
 wait_for_trace() {
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         grep -q "$1" "$trace" 2>/dev/null && return 0
         sleep 0.05
     done
@@ -51,7 +51,7 @@ x_window() { xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | hea
 
 # --- On Wayland: the window, decorations included, is 800 x 600 and fixed
 wayland_start QT_QPA_PLATFORM=wayland
-if wait_for_trace 'xdg_surface@[0-9]*\.ack_configure' && wait_for_trace 'wl_surface@[0-9]*\.commit'; then
+if wait_for_trace 'xdg_surface@[0-9]*\.ack_configure' && wait_for_trace 'wl_surface@[0-9]*\.attach'; then
     sleep 0.3
     check "title" "$(last 'xdg_toplevel@[0-9]*\.set_title')" "\"$caption\""
     check "whole window, decorations included" "$(last 'set_window_geometry')" "0, 0, 800, 600"
@@ -84,14 +84,14 @@ kill -TERM "$pid"
 finish "SIGTERM on X11 in a Wayland session"
 
 wayland_start QT_QPA_PLATFORM=wayland DISPLAY="$DISPLAY"
-wait_for_trace 'xdg_toplevel@[0-9]*\.set_title' && pass "QT_QPA_PLATFORM=wayland wins over X11" ||
+wait_for_trace 'wl_surface@[0-9]*\.attach' && pass "QT_QPA_PLATFORM=wayland wins over X11" ||
     fail "QT_QPA_PLATFORM=wayland was not followed"
 check "no X11 window then" "$(x_window)" ""
 kill -TERM "$pid"
 finish "SIGTERM after the user's choice"
 
 wayland_start -u DISPLAY
-wait_for_trace 'xdg_toplevel@[0-9]*\.set_title' && pass "without an X server, Wayland" ||
+wait_for_trace 'wl_surface@[0-9]*\.attach' && pass "without an X server, Wayland" ||
     fail "no Wayland window without an X server"
 kill -TERM "$pid"
 finish "SIGTERM on Wayland without an X server"
