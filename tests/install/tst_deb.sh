@@ -65,7 +65,13 @@ check "Exec is env, a folder and a program" "${#argv[@]}:${argv[0]}:${argv[1]%%=
 [ -x "$work/root${argv[2]}" ] && pass "Exec's program ${argv[2]} is in the package" ||
     fail "Exec's program ${argv[2]} is not in the package"
 check "no run path in the program" "$(readelf -d "$work/root/usr/bin/php-dersleri" | grep -ciE 'rpath|runpath')" 0
-check "no build or source folder named" "$(grep -rlF -e "$build" -e "$source" "$work/root" | wc -l)" 0
+# A sanitized program keeps its source file names for its reports, so there only the other
+# files are looked at.
+named=$(grep -rlF -e "$build" -e "$source" "$work/root")
+if readelf -s "$work/root/usr/bin/php-dersleri" | grep __asan_init >/dev/null; then
+    named=$(grep -v "^$work/root/usr/bin/php-dersleri\$" <<<"$named")
+fi
+check "no build or source folder named" "$(grep -c . <<<"$named")" 0
 changelog_version=$(zcat "$work/root/usr/share/doc/php-dersleri/changelog.gz" | sed -n '1s/^php-dersleri (\([^)]*\)).*/\1/p')
 check "changelog's version" "$changelog_version" "$version"
 check "metainfo's release" \

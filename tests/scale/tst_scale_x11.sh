@@ -64,7 +64,9 @@ picture() {
     fi
 }
 
-start "$bin" "$course" "$PATH" strace -f -qq -e trace=openat -o "$work/trace" || exit 1
+# LeakSanitizer cannot work under ptrace: a sanitized build checks for leaks in the other tests.
+start "$bin" "$course" "$PATH" env "ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0" \
+    strace -f -qq -e trace=openat -o "$work/trace" || exit 1
 
 # --- The whole window: 800 x 600 logical pixels from the top-left corner
 outer=$(outer_window "$win")

@@ -44,7 +44,11 @@ socket=wayland-test
 # wayland_start [-u VAR] [VAR=value...]: the program in the Wayland session, its protocol in $trace
 wayland_start() {
     trace=$runtime/trace.$RANDOM
-    (cd "$course" && exec env "$@" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
+    # Qt's Wayland platform leaves allocations of libwayland-client and of a plugin already
+    # unloaded at exit, where a sanitized build would report them; our own code is checked for
+    # leaks by the X11 runs.
+    (cd "$course" && exec env "$@" "ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0" \
+        XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
         XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client "$bin") 2>"$trace" &
     pid=$!
 }

@@ -22,6 +22,9 @@ summary() {
 start() {
     local program=${1:-$bin} dir=${2:-$course} path=${3:-$PATH}
     shift $(($# < 3 ? $# : 3))
+    # LeakSanitizer cannot work under ptrace (strace): a sanitized program run through a wrapper
+    # leaves the leak check to the tests that run it directly.
+    [ $# -gt 0 ] && set -- env "ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0" "$@"
     (cd "$dir" && PATH=$path exec "$@" "$program") &
     pid=$!
     win=
