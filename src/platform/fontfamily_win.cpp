@@ -1,0 +1,7 @@
+#include "platform/fontfamily.h"
+
+// Windows has the layout's fonts (Verdana, Arial, MS Sans Serif), and its font mapper stands
+// in for any that is missing: the family is asked for by its own name.
+QString substituteFamily(const char *) {
+    return {};
+}
