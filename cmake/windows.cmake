@@ -30,4 +30,8 @@ endfunction()
 add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 UNICODE _UNICODE NOMINMAX
                         WIN32_LEAN_AND_MEAN)
 
+
+# One .exe with no DLLs beyond Windows' own, the test programs too: the C++ runtime is linked in.
+add_link_options(-static)
+
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/../tests/windows ${CMAKE_BINARY_DIR}/tests/windows)

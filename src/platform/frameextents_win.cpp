@@ -3,21 +3,41 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
+
+#include <windows.h>
+
 // Windows draws the frame itself, from the window's style, so the frame is known as soon as the
-// native window exists: Qt works it out from that style and reports it as the window's frame
-// margins. There is nothing to wait for.
+// native window exists: it is what the window's rectangle holds around its client area. Qt's
+// own frame margins leave out the borders that Windows 10 and later draw invisible; the outer
+// size is the window's rectangle with them, as SetWindowPos and GetWindowRect know it.
 FrameExtentsRequest::FrameExtentsRequest(QWidget *window) : m_window(window) {
     m_sent = send();
 }
 
 bool FrameExtentsRequest::send() {
-    m_window->winId();
-    return m_window->windowHandle() != nullptr;
+    // The dialog frame of a fixed-size window: Windows' sizing frame would be drawn otherwise,
+    // thicker, and with sizing cursors along an edge that cannot be dragged.
+    m_window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    return m_window->winId() != 0;
 }
 
 QMargins FrameExtentsRequest::result() {
-    // Asked now rather than when the window was created: the style, and with it the frame, is
+    if (!m_sent)
+        return {};
+    // Measured now rather than when the window was made: the style, and with it the frame, is
     // final only once every flag of the window is set.
-    const QWindow *window = m_sent ? m_window->windowHandle() : nullptr;
-    return window ? window->frameMargins() : QMargins{};
+    const auto hwnd = reinterpret_cast<HWND>(m_window->winId());
+    RECT outer{};
+    RECT client{};
+    POINT origin{0, 0};
+    if (!::GetWindowRect(hwnd, &outer) || !::GetClientRect(hwnd, &client) ||
+        !::ClientToScreen(hwnd, &origin))
+        return {};
+    // Device pixels there, Qt's geometry is in device-independent ones.
+    const qreal ratio = m_window->windowHandle() ? m_window->windowHandle()->devicePixelRatio() : 1;
+    const auto logical = [ratio](long pixels) { return int(std::lround(double(pixels) / ratio)); };
+    return {logical(origin.x - outer.left), logical(origin.y - outer.top),
+            logical(outer.right - (origin.x + client.right)),
+            logical(outer.bottom - (origin.y + client.bottom))};
 }

@@ -18,8 +18,10 @@ int g_passed = 0;
 int g_failed = 0;
 
 void check(const std::string &name, bool ok, const std::string &detail = {}) {
-    std::printf("%s: %s%s%s\n", ok ? "PASS" : "FAIL", name.c_str(), detail.empty() ? "" : ": ",
-                ok ? "" : detail.c_str());
+    if (ok)
+        std::printf("PASS: %s\n", name.c_str());
+    else
+        std::printf("FAIL: %s: %s\n", name.c_str(), detail.c_str());
     ++(ok ? g_passed : g_failed);
 }
 
