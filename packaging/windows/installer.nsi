@@ -3,10 +3,10 @@
 ; uninstaller that removes exactly that. scripts/windows passes the paths:
 ;   makensis -DEXE=... -DCOURSE=... -DCOURSE_FILES=... -DICON=... -DVERSION=... -DOUTFILE=...
 ; COURSE_FILES is a list of the course's file names, one "!insertmacro COURSE_FILE name" a line.
-Unicode true
+; A 64-bit installer for the 64-bit program: a 32-bit Windows refuses to start it at all.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define NAME "PHP Dersleri"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\php-dersleri"
@@ -16,6 +16,8 @@ OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${NAME}"
 RequestExecutionLevel admin
 ManifestDPIAware true
+; The version resource names no copyright holder: the installer has none of its own to state.
+!pragma warning disable 9100
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1055 "ProductName" "${NAME}"
 VIAddVersionKey /LANG=1055 "FileDescription" "${NAME} kurulumu"
@@ -31,11 +33,6 @@ VIAddVersionKey /LANG=1055 "ProductVersion" "${VERSION}"
 !insertmacro MUI_LANGUAGE "Turkish"
 
 Function .onInit
-  ; The program is a 64-bit one: refuse a 32-bit Windows before anything is written.
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "Bu program 64 bit Windows gerektirir."
-    Abort
-  ${EndIf}
   SetRegView 64
   SetShellVarContext all
 FunctionEnd

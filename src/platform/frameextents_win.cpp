@@ -19,7 +19,16 @@ bool FrameExtentsRequest::send() {
     // The dialog frame of a fixed-size window: Windows' sizing frame would be drawn otherwise,
     // thicker, and with sizing cursors along an edge that cannot be dragged.
     m_window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    return m_window->winId() != 0;
+    const auto hwnd = reinterpret_cast<HWND>(m_window->winId());
+    if (!hwnd)
+        return false;
+    // A dialog's window menu holds Move and Close only: Windows would list restoring, sizing,
+    // minimising and maximising too, greyed out.
+    if (HMENU menu = ::GetSystemMenu(hwnd, FALSE)) {
+        for (const UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
+            ::DeleteMenu(menu, command, MF_BYCOMMAND);
+    }
+    return true;
 }
 
 QMargins FrameExtentsRequest::result() {

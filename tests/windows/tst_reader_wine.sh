@@ -29,8 +29,12 @@ make_prefix
 title() { click_client $(($1 + 4)) $((76 + $2 + 6)); } # title X Y: a title at its page position
 contents() { click_client 600 537; }                   # "İÇİNDEKİLER"
 quit() { click_client 736 537; }                       # "CIKIŞ"
-shot() { [ -n "$shots" ] && import -window root -crop "800x600+$((client_x - cx))+$((client_y - cy))" \
-    "$shots/windows-$1.png"; }
+shot() { # shot NAME: the window's outer 800 x 600 as docs/windows-NAME.png
+    [ -n "$shots" ] || return 0
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "800x600+$((client_x - cx))+$((client_y - cy))" +repage \
+        "$shots/windows-$1.png"
+}
 # Files the program opened under dersler, in order, with the access and sharing asked for.
 opened() {
     sed -n 's/.*NtCreateFile.*access=\([0-9a-f]*\).*name=L"[^"]*\\dersler\\*\([^"\\]*\)".*sharing=\([0-9a-f]*\).*/\2 \1 \3/p' \
@@ -57,8 +61,8 @@ shot contents
 
 # --- Titles open their own lessons, read only, shared with nobody, and show their text
 title 12 9 # "PHP'ye Giriş", lesson 1
-check "lesson 1 is shown" "$(copy_view)" "$(lesson_text "$course/dersler/1.txt")"
 shot lesson
+check "lesson 1 is shown" "$(copy_view)" "$(lesson_text "$course/dersler/1.txt")"
 contents
 title 175 332 # "Nesneler", lesson 49
 contents

@@ -49,6 +49,8 @@ make_prefix() {
         IFS=: read -r file style suffix <<<"$face"
         "$rename" "$liberation/LiberationSans-$file.ttf" "$fonts/arial$suffix.ttf" Arial "$style"
     done
+    # Wine draws the frame's buttons with its own Marlett.
+    cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
     # The desktop setting holds for desktops made from now on: end the one that start-up made.
     wine_env wineserver --kill
     wine_env wineserver --wait
