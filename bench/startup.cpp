@@ -1,7 +1,8 @@
 // Start-up benchmark: a program that starts like the reader (or, with "bare", like a bare Qt
 // window with one label) and prints the wall-clock time, in nanoseconds since the epoch, at
-// which its first frame has been painted. scripts/bench launches it, so the figure covers the
-// whole start: loading, connecting to the display, building and painting the window.
+// which its first frame has been painted, then ends on the spot. scripts/bench launches it, so
+// the figures (time, instructions, peak memory) cover the whole start and nothing after it:
+// loading, connecting to the display, building and painting the window.
 #include "app/startup.h"
 #include "ana/tform1.h"
 #include "app/application.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -30,7 +32,8 @@ protected:
                 timespec now{};
                 clock_gettime(CLOCK_REALTIME, &now);
                 std::printf("%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
-                QCoreApplication::quit();
+                std::fflush(stdout);
+                std::_Exit(0);
             });
         }
         return false;

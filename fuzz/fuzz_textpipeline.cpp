@@ -1,8 +1,14 @@
-// The bytes of a lesson file on their way to the view: line breaks rewritten, then decoded.
-// Any byte sequence is a possible lesson, so the invariants must hold for all of them.
+// The bytes of a lesson file on their way to the view: line breaks rewritten, decoded, brought
+// into the document's form, measured against the view's capacity. Any byte sequence is a
+// possible lesson, so the invariants must hold for all of them.
 
+#include "lessons/capacity.h"
+#include "lessons/documenttext.h"
 #include "lessons/linebreaks.h"
 #include "lessons/windows1254.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +59,46 @@ std::string crLfToLf(const std::string &rewritten) {
     return lines;
 }
 
+// The document's form made the long way: every CR LF of the rewritten, decoded text one U+2029.
+std::u16string documentFormOf(const std::string &rewritten) {
+    const std::u16string units = lessons::decodeWindows1254(rewritten);
+    std::u16string form;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (units[i] == u'\r') {
+            require(i + 1 < units.size() && units[i + 1] == u'\n');
+            form += u'\u2029';
+            ++i;
+        } else {
+            form += units[i];
+        }
+    }
+    return form;
+}
+
+// The capacity's measures taken the plain way, line by line.
+bool fitsPlainly(const std::string &input, const std::string &rewritten,
+                 const lessons::ViewCapacity &capacity) {
+    const std::string shown = rewritten.substr(0, rewritten.find('\0'));
+    std::size_t lines = 0, longestLine = 0, longestRun = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(shown.find("\r\n", start), shown.size());
+        const std::string line = shown.substr(start, end - start);
+        ++lines;
+        longestLine = std::max(longestLine, line.size());
+        std::size_t run = 0;
+        for (const char c : line) {
+            run = c == ' ' || c == '\t' ? 0 : run + 1;
+            longestRun = std::max(longestRun, run);
+        }
+        if (end == shown.size())
+            break;
+        start = end + 2;
+    }
+    return std::min(input.size(), input.find('\0')) <= capacity.bytes && lines <= capacity.lines &&
+           longestLine <= capacity.lineBytes && longestRun <= capacity.unbrokenBytes;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -78,5 +124,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // One unit per byte: nothing of the text is dropped or merged on its way to the view.
     require(lessons::decodeWindows1254(text).size() == text.size());
+
+    // The one-pass form is the long way's, unit for unit, and never writes past its room.
+    std::vector<char16_t> out(input.size());
+    const std::size_t written = lessons::toDocumentText(input, out.data());
+    require(written <= input.size());
+    require(std::u16string(out.data(), written) == documentFormOf(text));
+
+    // The capacity, with limits small enough for short inputs to reach each of them.
+    for (const lessons::ViewCapacity capacity :
+         {lessons::LessonViewCapacity, lessons::ViewCapacity{64, 4, 16, 5},
+          lessons::ViewCapacity{1000, 3, 1000, 1000}, lessons::ViewCapacity{1000, 1000, 1000, 2}})
+        require(lessons::fitsView(input, capacity) == fitsPlainly(input, text, capacity));
     return 0;
 }

@@ -7,7 +7,15 @@ PHPD_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PHPD_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev
                      fonts-dejavu-core fonts-liberation)
 # What the tests need on top: a real X server, a window manager and real input.
-PHPD_TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl strace)
+PHPD_TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl strace python3 python3-xlib)
+# Packaging tests: installing, the .deb and its checkers, reading the lesson view's text back;
+# running the course's PHP examples.
+PHPD_TEST_PACKAGES+=(dpkg-dev lintian desktop-file-utils appstream man-db xclip
+                     php-cli php-mbstring php-sqlite3)
+# Screenshots and X resources (scale), a private session bus and AT-SPI (screen readers), a
+# headless Wayland compositor and Qt's Wayland platform.
+PHPD_TEST_PACKAGES+=(x11-apps x11-xserver-utils dbus-daemon at-spi2-core python3-gi
+                     gir1.2-atspi-2.0 weston qt6-wayland)
 
 phpd_install() {
     local missing=() pkg

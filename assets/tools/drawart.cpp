@@ -249,12 +249,17 @@ void smooth(QPainter &p) {
 // ---------------------------------------------------------------------------------------------
 // Header pictures
 
+// Header pictures are drawn at `scale` times their size in the layout, for screens with that
+// many device pixels to a logical one: the same drawing, finer, rather than the same pixels
+// repeated.
+
 // The publisher's word-mark over a shaded band with the tagline; a ring swoops round the band's
 // left end, passing behind it at the top and in front of it at the bottom.
-QImage drawLogo() {
-    QImage image = canvas(243, 60, Qt::white);
+QImage drawLogo(int scale) {
+    QImage image = canvas(243 * scale, 60 * scale, Qt::white);
     QPainter p(&image);
     smooth(p);
+    p.scale(scale, scale);
     p.translate(0.0, -3.0); // centres the drawing's ink vertically
 
     const QRectF band(22.0, 33.0, 219.0, 19.0);
@@ -328,10 +333,11 @@ QImage drawLogo() {
 }
 
 // Three words stepping down from the top left to the bottom right.
-QImage drawBanner() {
-    QImage image = canvas(250, 60, Qt::white);
+QImage drawBanner(int scale) {
+    QImage image = canvas(250 * scale, 60 * scale, Qt::white);
     QPainter p(&image);
     smooth(p);
+    p.scale(scale, scale);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawPath(textPath(dejaVuSans(15, false), QPointF(6.0, 16.0), u"Offline"_s));
@@ -349,12 +355,13 @@ QImage drawSeparator() {
 
 // Share of a pixel covered by a shape, from a fixed grid of samples. Doing this by hand rather than
 // through the painter keeps the tiny bullet exactly symmetric about its middle row.
-template <typename Inside> double coverage(int px, int py, Inside inside) {
+// Pixels are 1 / scale of a layout pixel wide.
+template <typename Inside> double coverage(int px, int py, int scale, Inside inside) {
     constexpr int kSamples = 16;
     int hits = 0;
     for (int i = 0; i < kSamples; ++i) {
         for (int j = 0; j < kSamples; ++j) {
-            if (inside(px + (i + 0.5) / kSamples, py + (j + 0.5) / kSamples))
+            if (inside((px + (i + 0.5) / kSamples) / scale, (py + (j + 0.5) / kSamples) / scale))
                 ++hits;
         }
     }
@@ -368,7 +375,7 @@ QRgb mix(QRgb under, QRgb over, double amount) {
 }
 
 // A navy disc with a white "go" triangle, on a ground a shade darker than the page.
-QImage drawBullet() {
+QImage drawBullet(int scale) {
     constexpr double kCentre = 6.5;
     constexpr double kRadius = 5.5;
     // Four columns wide, five rows tall, its flat side on a pixel boundary so that it stays crisp
@@ -384,11 +391,12 @@ QImage drawBullet() {
         return std::abs(y - kCentre) <= halfHeight;
     };
 
-    QImage image = canvas(13, 13, QColor(230, 230, 230));
-    for (int y = 0; y < 13; ++y) {
-        for (int x = 0; x < 13; ++x) {
-            QRgb c = mix(image.pixel(x, y), qRgb(51, 51, 102), coverage(x, y, inDisc));
-            c = mix(c, qRgb(255, 255, 255), coverage(x, y, inTriangle));
+    const int size = 13 * scale;
+    QImage image = canvas(size, size, QColor(230, 230, 230));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            QRgb c = mix(image.pixel(x, y), qRgb(51, 51, 102), coverage(x, y, scale, inDisc));
+            c = mix(c, qRgb(255, 255, 255), coverage(x, y, scale, inTriangle));
             image.setPixel(x, y, c);
         }
     }
@@ -617,6 +625,84 @@ std::vector<QRgb> paletteOf(const QImage &drawing) {
     return palette;
 }
 
+// The large desktop sizes: the same tile, grid and pointer as the 48-pixel drawing, but drawn as
+// shapes at the target size instead of cell by cell, so that edges stay smooth rather than
+// turning into enlarged pixels. One "cell" is size / 48 pixels.
+QImage drawIconLarge(int size) {
+    const IconLayout l = iconLayout(48);
+    const double cell = size / 48.0;
+    const int line = std::max(1, static_cast<int>(std::lround(cell)));
+    QImage image(size, size, QImage::Format_ARGB32);
+    {
+        QPainter p(&image);
+        QLinearGradient shade(QPointF(0.0, line), QPointF(0.0, size - line));
+        shade.setColorAt(0.0, QColor(86, 146, 238));
+        shade.setColorAt(1.0, QColor(22, 56, 160));
+        p.fillRect(QRect(0, 0, size, size), shade);
+        p.fillRect(QRect(line, line, size - 2 * line, line), QColor(255, 255, 255, 70));
+        p.fillRect(QRect(line, 2 * line, line, size - 3 * line), QColor(255, 255, 255, 70));
+    }
+    // Grid bands at the 48-pixel drawing's positions, each lightened once where two cross.
+    std::vector<int> bands;
+    for (int v : gridLines(l))
+        bands.push_back(static_cast<int>(std::lround(v * cell)));
+    auto onGrid = [&](int v) {
+        return std::any_of(bands.begin(), bands.end(),
+                           [&](int start) { return v >= start && v < start + line; });
+    };
+    for (int y = line; y < size - line; ++y) {
+        for (int x = line; x < size - line; ++x) {
+            if (onGrid(x) || onGrid(y))
+                image.setPixel(x, y, mix(image.pixel(x, y), qRgb(200, 222, 255), 0.45));
+        }
+    }
+    {
+        QPainter p(&image);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(12, 28, 86));
+        p.drawRect(QRect(0, 0, size, line));
+        p.drawRect(QRect(0, size - line, size, line));
+        p.drawRect(QRect(0, 0, line, size));
+        p.drawRect(QRect(size - line, 0, line, size));
+    }
+
+    // The outline of the cell drawing, through the centres of its outline cells (see arrowCells).
+    const ArrowShape &a = l.arrow;
+    const int base = a.head + 1;
+    const int tailStart = a.notch - 1 - a.tailWidth;
+    const int tailEnd = tailStart + a.tailRows / 2;
+    const std::vector<QPointF> corners = {
+        {0, 0},
+        {double(a.head + 1), double(base)},
+        {double(a.notch), double(base)},
+        {double(tailEnd + a.tailWidth + 1), double(base + a.tailRows)},
+        {double(tailEnd + a.tailWidth + 1), double(base + a.tailRows + 1)},
+        {double(tailEnd), double(base + a.tailRows + 1)},
+        {double(tailStart), double(base + 1)},
+        {0, double(base + tailStart + 1)},
+    };
+    QPainterPath arrow;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const QPointF at = (corners[i] + QPointF(l.arrowTip) + QPointF(0.5, 0.5)) * cell;
+        if (i == 0)
+            arrow.moveTo(at);
+        else
+            arrow.lineTo(at);
+    }
+    arrow.closeSubpath();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen outline(QColor(14, 18, 40), cell);
+    outline.setJoinStyle(Qt::MiterJoin);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 20, 95));
+    p.drawPath(arrow.translated(l.shadow * cell, l.shadow * cell));
+    p.setPen(outline);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawPath(arrow);
+    return image;
+}
+
 QByteArray encodeProgramIcon() {
     std::vector<IconImage> images;
     for (int size : {16, 32}) {
@@ -634,13 +720,19 @@ void run(const QString &assetsDir, const QString &iconsDir) {
     const QDir icons(iconsDir);
     if (!assets.exists() || !icons.exists())
         throw std::runtime_error("output folders must exist");
-    writeFile(assets.filePath(u"logo.bmp"_s), encodeBmp24(drawLogo()));
-    writeFile(assets.filePath(u"banner.bmp"_s), encodeBmp24(drawBanner()));
+    // The separator is one flat colour, stretched: it looks the same at every scale.
     writeFile(assets.filePath(u"separator.bmp"_s), encodeBmp24(drawSeparator()));
-    writeFile(assets.filePath(u"bullet.bmp"_s), encodeBmp24(drawBullet()));
+    for (const int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? u".bmp"_s : u"@%1x.bmp"_s.arg(scale);
+        writeFile(assets.filePath(u"logo"_s + suffix), encodeBmp24(drawLogo(scale)));
+        writeFile(assets.filePath(u"banner"_s + suffix), encodeBmp24(drawBanner(scale)));
+        writeFile(assets.filePath(u"bullet"_s + suffix), encodeBmp24(drawBullet(scale)));
+    }
     writeFile(assets.filePath(u"mainicon.ico"_s), encodeProgramIcon());
     for (int size : {16, 32, 48})
         writePng(icons.filePath(u"php-dersleri-%1.png"_s.arg(size)), drawIconTrueColour(size));
+    for (int size : {128, 256})
+        writePng(icons.filePath(u"php-dersleri-%1.png"_s.arg(size)), drawIconLarge(size));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ana/action.h"
 #include "ana/placement.h"
 #include "ana/tform1.h"
 #include "lessons/catalogue.h"
@@ -25,6 +26,6 @@ void TForm1::createContentsPage() {
             place(new ClickLabel(caption, style, Panel1),
                   QStringLiteral("Label%1").arg(title->label), title->left, title->top, pointer);
         const int lesson = title->lesson;
-        connect(label, &ClickArea::clicked, this, [this, lesson] { OpenLesson(lesson); });
+        connect(label, &ClickArea::clicked, this, guarded([this, lesson] { OpenLesson(lesson); }));
     }
 }

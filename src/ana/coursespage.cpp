@@ -1,8 +1,8 @@
+#include "ana/action.h"
 #include "ana/placement.h"
 #include "ana/tform1.h"
 #include "links/linktable.h"
 #include "links/openlink.h"
-#include "widgets/bitmap.h"
 #include "widgets/clicklabel.h"
 #include "widgets/picture.h"
 #include "widgets/textview.h"
@@ -21,17 +21,20 @@ void TForm1::createCoursesPage() {
     m_linkStyle = std::make_unique<const LabelStyle>(m_styles.linkFont(), m_styles.windowText, 13);
     // Bullets first, then titles, then topic links: in the first row a title's box reaches 2 px
     // into the link below it, and there the link must lie on top and take the click.
-    const QPixmap bullet = QPixmap::fromImage(readBitmap(QStringLiteral(":/bullet.bmp")));
+    const QPixmap bullet = Picture::forScale(":/bullet.bmp", devicePixelRatioF());
     for (const links::Bullet &b : links::bullets())
-        place(new Picture(bullet, Panel3), fromUtf8(b.control), b.left, b.top);
+        place(new Picture(bullet, Panel3), fromUtf8(b.control), b.left, b.top)
+            ->setAccessibleDescription(QStringLiteral("Madde işareti"));
 
     for (const links::LinkLabel &link : links::linkLabels()) {
         auto *label =
             place(new ClickLabel(fromUtf8(link.caption),
                                  link.isTitle ? m_styles.footerBold : *m_linkStyle, Panel3),
                   fromUtf8(link.control), link.left, link.top, Qt::PointingHandCursor);
+        label->setOpensLink(true);
         const std::string &address = link.address;
-        connect(label, &ClickArea::clicked, this, [&address] { links::OpenLink(address); });
+        connect(label, &ClickArea::clicked, this,
+                guarded([&address] { links::OpenLink(address); }));
     }
 
     Memo2 = new TextView(m_linkStyle->font, m_styles.pageColour, m_styles.navy,
@@ -39,5 +42,6 @@ void TForm1::createCoursesPage() {
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(483, 17, 254, 160);
     Memo2->setReadOnly(true);
+    Memo2->setAccessibleName(QStringLiteral("Duyuru"));
     Memo2->setPlainText(fromUtf8(links::announcementText()));
 }

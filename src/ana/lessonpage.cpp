@@ -1,8 +1,9 @@
 #include "ana/tform1.h"
+#include "lessons/catalogue.h"
+#include "lessons/capacity.h"
 #include "lessons/lessonfile.h"
 #include "lessons/lessonpath.h"
 #include "lessons/lessonview.h"
-#include "lessons/linebreaks.h"
 #include "widgets/textview.h"
 
 void TForm1::createLessonPage() {
@@ -10,13 +11,23 @@ void TForm1::createLessonPage() {
                          TextView::Wrap::WordsThenAnywhere, TextView::VerticalBar::Always, Panel2);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(0, 0, 793, 441);
+    m_lessonText = std::make_unique<lessons::LessonViewText>(*Memo1);
 }
 
 void TForm1::OpenLesson(int n) {
     createHiddenPages();
     // Any failure throws before the view or the page is touched.
-    std::string text = lessons::readLessonFile(lessons::LessonPath(n));
-    lessons::rewriteLineBreaks(text);
-    lessons::putLessonText(*Memo1, text);
+    const std::string text = lessons::readLessonFile(lessons::LessonPath(n));
+    if (!lessons::fitsView(text))
+        throw lessons::exceedsCapacity();
+    m_lessonText->put(text);
+    // A screen reader names the page and its text after the lesson when it comes up.
+    for (const lessons::LessonTitle &title : lessons::lessonCatalogue())
+        if (title.lesson == n) {
+            const QString caption = QString::fromUtf8(title.caption.data(), title.caption.size());
+            Panel2->setAccessibleName(caption);
+            Memo1->setAccessibleName(caption);
+            break;
+        }
     ShowPage(Panel2);
 }

@@ -1,9 +1,11 @@
 #include "ana/tform1.h"
 
+#include "accessibility/accessibility.h"
+#include "ana/action.h"
 #include "ana/placement.h"
+#include "lessons/lessonview.h"
 #include "platform/frameextents.h"
 #include "platform/outergeometry.h"
-#include "widgets/bitmap.h"
 #include "widgets/clicklabel.h"
 #include "widgets/picture.h"
 #include "widgets/textview.h"
@@ -19,10 +21,6 @@ constexpr QSize LayoutClientSize{800, 529};
 constexpr QRect OuterGeometry{0, 0, 800, 600};
 constexpr QRect PageRect{0, 76, 793, 446};
 
-QPixmap picture(const char *resource) {
-    return QPixmap::fromImage(readBitmap(QString::fromLatin1(resource)));
-}
-
 // Fixed from the start, so the window manager predicts the frame of a fixed-size window.
 std::unique_ptr<FrameExtentsRequest> askFrameExtents(QWidget *window) {
     window->setFixedSize(LayoutClientSize);
@@ -34,8 +32,10 @@ std::unique_ptr<FrameExtentsRequest> askFrameExtents(QWidget *window) {
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_frameExtents(askFrameExtents(this)), Panel1(createPage("Panel1")),
-      Panel2(createPage("Panel2")), Panel3(createPage("Panel3")), m_pages(Panel1, Panel2, Panel3) {
+      m_frameExtents(askFrameExtents(this)),
+      Panel1(createPage("Panel1", QStringLiteral("İçindekiler"))),
+      Panel2(createPage("Panel2", QStringLiteral("Ders"))),
+      Panel3(createPage("Panel3", QStringLiteral("Kurslar"))), m_pages(Panel1, Panel2, Panel3) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tolvarin Offline Javascript Dersler"));
     QPalette pal = palette();
@@ -91,19 +91,27 @@ void TForm1::paintEvent(QPaintEvent *event) {
 TForm1::~TForm1() = default;
 
 void TForm1::createHeader() {
-    Image12 =
-        place(new Picture(picture(":/logo.bmp"), this), "Image12", 78, 7, Qt::PointingHandCursor);
-    connect(Image12, &ClickArea::clicked, this, &TForm1::Image12Click);
+    const qreal ratio = devicePixelRatioF();
+    Image12 = place(new Picture(Picture::forScale(":/logo.bmp", ratio), this), "Image12", 78, 7,
+                    Qt::PointingHandCursor);
+    connect(Image12, &ClickArea::clicked, this, guarded([this] { Image12Click(); }));
+    // Named by where they lead, for a screen reader; the pictures themselves are described.
+    Image12->setAccessibleName(QStringLiteral("Kurslar"));
+    Image12->setAccessibleDescription(QStringLiteral("Tolvarin logosu"));
 
     // The banner acts on a click but keeps the ordinary arrow.
-    Image6 = place(new Picture(picture(":/banner.bmp"), this), "Image6", 384, 8);
-    connect(Image6, &ClickArea::clicked, this, &TForm1::Image6Click);
+    Image6 = place(new Picture(Picture::forScale(":/banner.bmp", ratio), this), "Image6", 384, 8);
+    connect(Image6, &ClickArea::clicked, this, guarded([this] { Image6Click(); }));
+    Image6->setAccessibleName(QStringLiteral("İçindekiler"));
+    Image6->setAccessibleDescription(QStringLiteral("Offline PHP dersleri"));
 
-    const QPixmap separator = picture(":/separator.bmp");
+    const QPixmap separator = Picture::forScale(":/separator.bmp", ratio);
     Image11 = place(new Picture(separator, this), "Image11", 0, 74);
     Image11->resize(793, 2);
     Image10 = place(new Picture(separator, this), "Image10", 0, 522);
     Image10->resize(793, 2);
+    for (Picture *line : {Image11, Image10})
+        line->setAccessibleDescription(QStringLiteral("Ayırıcı çizgi"));
 }
 
 void TForm1::createFooter() {
@@ -115,14 +123,16 @@ void TForm1::createFooter() {
                     "Label54", 588, 529, Qt::PointingHandCursor);
     Label55 = place(new ClickLabel(QStringLiteral("CIKIŞ"), m_styles.footerBold, this), "Label55",
                     716, 529, Qt::PointingHandCursor);
-    connect(Label1, &ClickArea::clicked, this, &TForm1::Label1Click);
-    connect(Label54, &ClickArea::clicked, this, &TForm1::Label54Click);
-    connect(Label55, &ClickArea::clicked, this, &TForm1::Label55Click);
+    connect(Label1, &ClickArea::clicked, this, guarded([this] { Label1Click(); }));
+    connect(Label54, &ClickArea::clicked, this, guarded([this] { Label54Click(); }));
+    connect(Label55, &ClickArea::clicked, this, guarded([this] { Label55Click(); }));
 }
 
-QWidget *TForm1::createPage(const char *name) {
+QWidget *TForm1::createPage(const char *name, const QString &title) {
     auto *page = new QWidget(this);
     page->setObjectName(QString::fromLatin1(name));
+    // What a screen reader calls the page when it comes up.
+    page->setAccessibleName(title);
     page->setGeometry(PageRect);
     QPalette pal = page->palette();
     pal.setColor(QPalette::Window, m_styles.pageColour);
@@ -135,6 +145,7 @@ QWidget *TForm1::createPage(const char *name) {
 void TForm1::ShowPage(QWidget *page) {
     createHiddenPages();
     m_pages.ShowPage(page);
+    accessibility::announcePage(page);
 }
 
 void TForm1::FormShow() {

@@ -10,6 +10,9 @@ class ClickLabel;
 class FrameExtentsRequest;
 class Picture;
 class TextView;
+namespace lessons {
+class LessonViewText;
+}
 
 // The reader's one window: header, separators, footer and the three pages, built from the
 // layout tables. It owns every control; the handlers are named after their controls.
@@ -44,7 +47,7 @@ protected:
 private:
     void createHeader();
     void createFooter();
-    QWidget *createPage(const char *name);
+    QWidget *createPage(const char *name, const QString &title);
     void createContentsPage();
     void createLessonPage();
     void createCoursesPage();
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<FrameExtentsRequest> m_frameExtents;
     const Styles m_styles;
     std::unique_ptr<const LabelStyle> m_linkStyle;
+    std::unique_ptr<lessons::LessonViewText> m_lessonText;
     bool m_formShown = false;
     bool m_firstFrameQueued = false;
     bool m_controlsCreated = false;

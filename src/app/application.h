@@ -2,15 +2,11 @@
 
 #include <QApplication>
 
-// The application object and the one place that catches: an exception that leaves any event
-// handler ends that event's handling and is reported in the error box; the loop carries on.
+// The application object. It catches nothing: Qt's event delivery is built without exception
+// support, so an error must never travel through it. Each of the window's actions catches at
+// its own boundary and shows the error box from there (ana/action.h).
 class Application final : public QApplication {
     Q_OBJECT
 public:
     Application(int &argc, char **argv);
-
-    bool notify(QObject *receiver, QEvent *event) override;
-
-    // The modal error box: stop icon, one OK button, the application title as caption.
-    static void showErrorBox(const QString &message);
 };

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "accessibility/accessibility.h"
 #include "app/apptitle.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ QString executablePath() {
 
 void prepareApplication(QApplication &) {
     QApplication::setApplicationName(applicationTitle(executablePath()));
+    accessibility::install();
 }
 
 void giveProgramIcon(QApplication &app) {

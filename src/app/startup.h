@@ -4,7 +4,7 @@ class QApplication;
 
 // What start-up does before the main window is made: the application title from the
 // executable's name (before the first window, so it becomes the window class that task bars
-// group by).
+// group by), and what a screen reader is told about our controls.
 void prepareApplication(QApplication &app);
 
 // The program icon for the task bar and the window switcher. Decoding it is not needed for the

@@ -9,6 +9,10 @@
 
 namespace {
 
+// A file that changes while it is read is read again from the start, a few times at most: a
+// text mixed from two versions is never shown.
+constexpr int ReadAttempts = 3;
+
 // Closes the descriptor on every way out, the throwing ones included.
 class FileDescriptor final {
 public:
@@ -26,12 +30,39 @@ private:
     int m_fd;
 };
 
-[[noreturn]] void cannotOpen(const std::string &path) {
-    throw lessons::LessonError("Cannot open file " + path);
+bool sameVersion(const struct stat &a, const struct stat &b) {
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
-[[noreturn]] void cannotRead(const std::string &path) {
-    throw lessons::LessonError("Cannot read file " + path);
+enum class Read { Whole, Short, Failed };
+
+// Reads exactly bytes.size() bytes from the start of the file.
+Read readFromStart(int fd, std::string &bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got =
+            ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return Read::Failed;
+        }
+        if (got == 0)
+            return Read::Short; // truncated since it was sized
+        done += static_cast<std::size_t>(got);
+    }
+    return Read::Whole;
+}
+
+bool hasMoreThan(int fd, std::size_t size) {
+    char extra;
+    ssize_t got;
+    do
+        got = ::pread(fd, &extra, 1, static_cast<off_t>(size));
+    while (got < 0 && errno == EINTR);
+    return got != 0;
 }
 
 } // namespace
@@ -41,36 +72,41 @@ std::string lessons::readLessonFile(const std::string &path, std::size_t capacit
     // device would never end, so nothing else is ever opened.
     struct stat named {};
     if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode))
-        cannotOpen(path);
+        throw cannotOpenFile(path);
 
     // O_NONBLOCK: should the name have been swapped for a FIFO since the stat, the open still
-    // returns at once, and the check on the descriptor below refuses it.
+    // returns at once, and the check on the descriptor below refuses it. Once open, the file
+    // stays the one that was opened, even when another is put in its place.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0)
-        cannotOpen(path);
+        throw cannotOpenFile(path);
     struct stat opened {};
     if (::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
         opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
-        cannotOpen(path);
+        throw cannotOpenFile(path);
 
-    // The size decides before anything is allocated: a sparse file of gigabytes costs nothing on
-    // disk, but a buffer for it would.
-    if (opened.st_size < 0 || static_cast<std::uintmax_t>(opened.st_size) > capacity)
-        throw LessonError("Text exceeds memo capacity");
+    for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
+        struct stat before {};
+        if (attempt > 0 && ::fstat(file.get(), &before) != 0)
+            throw cannotReadFile(path);
+        if (attempt == 0)
+            before = opened;
+        // The size decides before anything is allocated: a sparse file of gigabytes costs
+        // nothing on disk, but a buffer for it would.
+        if (before.st_size < 0 || static_cast<std::uintmax_t>(before.st_size) > capacity)
+            throw exceedsCapacity();
 
-    std::string bytes(static_cast<std::size_t>(opened.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(file.get(), bytes.data() + done, bytes.size() - done);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            cannotRead(path);
-        }
-        if (got == 0)
-            cannotRead(path); // truncated since the fstat: the size no longer tells the text
-        done += static_cast<std::size_t>(got);
+        std::string bytes(static_cast<std::size_t>(before.st_size), '\0');
+        const Read read = readFromStart(file.get(), bytes);
+        if (read == Read::Failed)
+            throw cannotReadFile(path);
+        // Shorter or longer than it was sized, or written meanwhile: the bytes may be a mix.
+        struct stat after {};
+        if (::fstat(file.get(), &after) != 0)
+            throw cannotReadFile(path);
+        if (read == Read::Whole && !hasMoreThan(file.get(), bytes.size()) &&
+            sameVersion(before, after))
+            return bytes;
     }
-    // Whatever was appended since the fstat is left unread: the text is the file as it was sized.
-    return bytes;
+    throw cannotReadFile(path);
 }

@@ -1,35 +1,28 @@
 #include "lessons/lessonview.h"
 
-#include "lessons/windows1254.h"
+#include "lessons/documenttext.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-namespace {
-
-// The document keeps a block separator (U+2029) for every line break and every other
-// character as it is; the file's text is brought into that form so both sides compare alike.
-QString documentForm(std::string_view text) {
-    std::u16string units = lessons::decodeWindows1254(text);
-    std::size_t out = 0;
-    for (std::size_t in = 0; in < units.size(); ++in) {
-        if (units[in] == u'\r' && in + 1 < units.size() && units[in + 1] == u'\n') {
-            units[out++] = QChar::ParagraphSeparator;
-            ++in;
-        } else {
-            units[out++] = units[in];
-        }
-    }
-    return QString::fromUtf16(units.data(), qsizetype(out));
-}
-
-} // namespace
-
-void lessons::putLessonText(QPlainTextEdit &view, std::string_view text) {
-    QString wanted = documentForm(text);
-    if (wanted == view.document()->toRawText())
+void lessons::LessonViewText::put(std::string_view bytes) {
+    // The document keeps a block separator (U+2029) for every line break and every other
+    // character as it is; the file's text is brought into that form so both sides compare alike.
+    QString wanted(qsizetype(bytes.size()), Qt::Uninitialized);
+    wanted.truncate(qsizetype(toDocumentText(bytes, reinterpret_cast<char16_t *>(wanted.data()))));
+    if (wanted == currentText())
         return;
     if (const qsizetype nul = wanted.indexOf(QChar(u'\0')); nul >= 0)
         wanted.truncate(nul);
-    view.setPlainText(wanted);
+    m_view.setPlainText(wanted);
+    m_given = wanted;
+    m_document = m_view.document();
+    m_revision = m_document->revision();
+}
+
+QString lessons::LessonViewText::currentText() const {
+    const QTextDocument *document = m_view.document();
+    if (document == m_document && document->revision() == m_revision)
+        return m_given;
+    return document->toRawText();
 }

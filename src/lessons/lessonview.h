@@ -1,16 +1,35 @@
 #pragma once
 
+#include <QString>
+
 #include <string_view>
 
 class QPlainTextEdit;
+class QTextDocument;
 
 namespace lessons {
 
-// Puts a lesson's text (Windows-1254, line breaks already CR LF) into the view. A view that
-// holds exactly that text already, user edits included, is left alone: caret, selection and
-// scroll position stay, so reopening a lesson keeps the reader's place. Otherwise the text is
-// replaced (shown up to its first NUL) and the view starts at its first line with nothing to
-// undo.
-void putLessonText(QPlainTextEdit &view, std::string_view text);
+// Puts lessons' texts into one view. A view that holds exactly the lesson's text already, user
+// edits included, is left alone: caret, selection and scroll position stay, so reopening a
+// lesson keeps the reader's place. Otherwise the text is replaced (shown up to its first NUL)
+// and the view starts at its first line with nothing to undo.
+class LessonViewText final {
+public:
+    explicit LessonViewText(QPlainTextEdit &view) : m_view(view) {}
+
+    // `bytes` as read from the file: Windows-1254, any line breaks.
+    void put(std::string_view bytes);
+
+private:
+    QString currentText() const;
+
+    QPlainTextEdit &m_view;
+    // What was last given to the view, and the document's revision right after: while the
+    // revision is unchanged the view still holds exactly that, and reading the whole document
+    // back (a copy of every character) is not needed to compare.
+    QString m_given;
+    const QTextDocument *m_document = nullptr;
+    int m_revision = -1;
+};
 
 } // namespace lessons

@@ -54,6 +54,8 @@ static_assert(Windows1254[0x7F] == u'\x7F' && Windows1254[0xFF] == u'\xFF');
 
 } // namespace
 
+const std::array<char16_t, 256> lessons::detail::Windows1254Units = Windows1254;
+
 std::u16string lessons::decodeWindows1254(std::string_view bytes) {
     std::u16string units(bytes.size(), u'\0');
     for (std::size_t i = 0; i < bytes.size(); ++i)

@@ -1,9 +1,14 @@
 #include "widgets/clickarea.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 ClickArea::ClickArea(QWidget *parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
+}
+
+bool ClickArea::actsOnClick() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&ClickArea::clicked));
 }
 
 void ClickArea::mousePressEvent(QMouseEvent *event) {

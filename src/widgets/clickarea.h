@@ -10,6 +10,14 @@ class ClickArea : public QWidget {
 public:
     explicit ClickArea(QWidget *parent);
 
+    // Whether a click does anything at all: pictures that only decorate act on none.
+    bool actsOnClick() const;
+
+    // Whether a click leads out of the program to a web page, which a screen reader announces
+    // as a link rather than a button.
+    bool opensLink() const { return m_opensLink; }
+    void setOpensLink(bool opens) { m_opensLink = opens; }
+
 signals:
     void clicked();
 
@@ -20,4 +28,5 @@ protected:
 
 private:
     bool m_armed = false;
+    bool m_opensLink = false;
 };

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 
@@ -109,6 +110,8 @@ private slots:
     void bitmapPixel_data();
     void bitmapPixel();
     void bulletTriangleIsWhiteInTheMiddle();
+    void fineDrawingIsTheSamePicture_data();
+    void fineDrawingIsTheSamePicture();
     void bannerIsGreyscaleStepsDownLeftToRight();
     void iconHasFiveImagesInOrderWithinTheFile();
     void iconImagesAreOpaqueBlueWithArrowUpperLeft();
@@ -124,6 +127,9 @@ void TestArtwork::bitmapIsUncompressed24BitBottomUp_data() {
     QTest::newRow("banner") << QByteArray("banner.bmp") << 250 << 60;
     QTest::newRow("separator") << QByteArray("separator.bmp") << 1 << 1;
     QTest::newRow("bullet") << QByteArray("bullet.bmp") << 13 << 13;
+    QTest::newRow("logo 2x") << QByteArray("logo@2x.bmp") << 486 << 120;
+    QTest::newRow("banner 2x") << QByteArray("banner@2x.bmp") << 500 << 120;
+    QTest::newRow("bullet 2x") << QByteArray("bullet@2x.bmp") << 26 << 26;
 }
 
 void TestArtwork::bitmapIsUncompressed24BitBottomUp() {
@@ -162,6 +168,40 @@ void TestArtwork::bitmapPixel_data() {
     QTest::newRow("logo bottom right") << QByteArray("logo.bmp") << 242 << 59 << 0xffffffu;
     QTest::newRow("banner top left") << QByteArray("banner.bmp") << 0 << 0 << 0xffffffu;
     QTest::newRow("banner bottom right") << QByteArray("banner.bmp") << 249 << 59 << 0xffffffu;
+}
+
+void TestArtwork::fineDrawingIsTheSamePicture_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("logo") << QByteArray("logo");
+    QTest::newRow("banner") << QByteArray("banner");
+    QTest::newRow("bullet") << QByteArray("bullet");
+}
+
+void TestArtwork::fineDrawingIsTheSamePicture() {
+    // Each 2 x 2 block of the drawing for 200 %, averaged, comes close to the pixel it stands
+    // for: the same shapes in the same places, not shifted, mirrored or drawn at another size.
+    QFETCH(QByteArray, name);
+    const QByteArray plain = readAsset((name + ".bmp").constData());
+    const QByteArray fine = readAsset((name + "@2x.bmp").constData());
+    const int width = int(s32At(plain, 18));
+    const int height = int(s32At(plain, 22));
+    QCOMPARE(s32At(fine, 18), 2 * width);
+    QCOMPARE(s32At(fine, 22), 2 * height);
+    double difference = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = bmpPixel(plain, x, y);
+            for (int shift : {0, 8, 16}) {
+                int sum = 0;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx)
+                        sum += int(bmpPixel(fine, 2 * x + dx, 2 * y + dy) >> shift & 0xffu);
+                difference += std::abs(sum / 4.0 - int(p >> shift & 0xffu));
+            }
+        }
+    }
+    const double mean = difference / (3.0 * width * height);
+    QVERIFY2(mean < 8.0, QByteArray::number(mean).constData());
 }
 
 void TestArtwork::bitmapPixel() {

@@ -1,3 +1,4 @@
+#include "ana/action.h"
 #include "ana/tform1.h"
 #include "support.h"
 #include "widgets/clicklabel.h"
@@ -274,9 +275,13 @@ void TestShell::errorLeavingAHandlerShowsOneBoxAndTheProgramGoesOn() {
     auto *failing = new ClickLabel(u"fails"_qs, style, &host);
     auto *working = new ClickLabel(u"works"_qs, style, &host);
     working->move(0, 40);
-    connect(failing, &ClickArea::clicked, [] { throw std::runtime_error("Cannot open file x"); });
+    int afterTheFailure = 0;
+    connect(failing, &ClickArea::clicked, guarded([&afterTheFailure] {
+                throw std::runtime_error("Cannot open file x");
+                ++afterTheFailure;
+            }));
     int worked = 0;
-    connect(working, &ClickArea::clicked, [&worked] { ++worked; });
+    connect(working, &ClickArea::clicked, guarded([&worked] { ++worked; }));
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
 
@@ -288,6 +293,7 @@ void TestShell::errorLeavingAHandlerShowsOneBoxAndTheProgramGoesOn() {
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttons, 1);
     QVERIFY(seen.applicationModal);
+    QCOMPARE(afterTheFailure, 0);
 
     click(working);
     QCOMPARE(worked, 1);

@@ -191,6 +191,7 @@ private slots:
     void readsRegularFilesWhole();
     void refusesWhatIsNoLesson_data();
     void refusesWhatIsNoLesson();
+    void eachReadSeesTheFileAsItIsThen();
 
 private:
     QTemporaryDir m_dir;
@@ -319,6 +320,26 @@ void TestLessonFile::refusesWhatIsNoLesson() {
     QCOMPARE(outcome.payload, message);
     QCOMPARE(outcome.kind, Outcome::LessonError);
     QCOMPARE(outcome.leakedDescriptors, 0);
+}
+
+void TestLessonFile::eachReadSeesTheFileAsItIsThen() {
+    const QString path = m_dir.filePath(QStringLiteral("changing.txt"));
+    const std::string name = QFile::encodeName(path).toStdString();
+    const auto read = [&name] { return QByteArray::fromStdString(lessons::readLessonFile(name)); };
+    QVERIFY(writeFile(path, "first version"));
+    QCOMPARE(read(), QByteArray("first version"));
+    QVERIFY(writeFile(path, "short")); // truncated in place
+    QCOMPARE(read(), QByteArray("short"));
+    QFile grown(path);
+    QVERIFY(grown.open(QIODevice::Append));
+    QVERIFY(grown.write(" and grown") == 10);
+    grown.close();
+    QCOMPARE(read(), QByteArray("short and grown"));
+    // Replaced by another file under the same name.
+    const QString other = m_dir.filePath(QStringLiteral("other.txt"));
+    QVERIFY(writeFile(other, "replacement"));
+    QCOMPARE(::rename(QFile::encodeName(other).constData(), name.c_str()), 0);
+    QCOMPARE(read(), QByteArray("replacement"));
 }
 
 QTEST_APPLESS_MAIN(TestLessonFile)

@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+// What assistive technology (a screen reader, through AT-SPI on Linux) is told about the window.
+// Qt makes the interfaces only when such a client asks, so none of this costs anything without
+// one; events go nowhere then.
+namespace accessibility {
+
+// Teaches Qt what our own controls are: the window a frame named by its caption, titles and
+// commands push buttons, web links links, each with a press action that does what a click
+// does; pictures that act as buttons or, doing nothing, images. Call before the first window.
+void install();
+
+// Tells the reader that `page` is now the one on the screen, with its name, as a focus event:
+// the keyboard focus itself stays where it is.
+void announcePage(QWidget *page);
+
+} // namespace accessibility

@@ -1,0 +1,46 @@
+#include "accessibility/accessibleclickarea.h"
+
+#include "widgets/clickarea.h"
+#include "widgets/clicklabel.h"
+
+AccessibleClickArea::AccessibleClickArea(ClickArea *area) : QAccessibleWidget(area) {}
+
+QAccessible::Role AccessibleClickArea::role() const {
+    // Asked each time: the interface may be made as the control is shown, before it is wired.
+    if (!area()->actsOnClick())
+        return QAccessible::Graphic;
+    return area()->opensLink() ? QAccessible::Link : QAccessible::Button;
+}
+
+ClickArea *AccessibleClickArea::area() const {
+    return static_cast<ClickArea *>(widget());
+}
+
+bool AccessibleClickArea::acts() const {
+    return role() != QAccessible::Graphic;
+}
+
+QString AccessibleClickArea::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+        if (const auto *label = qobject_cast<const ClickLabel *>(widget()))
+            return label->text();
+    return QAccessibleWidget::text(t);
+}
+
+QStringList AccessibleClickArea::actionNames() const {
+    return acts() ? QStringList{pressAction()} : QStringList{};
+}
+
+void AccessibleClickArea::doAction(const QString &actionName) {
+    if (!acts() || actionName != pressAction())
+        return;
+    // Queued, the click comes from the event loop as a real one does: whatever it opens (an
+    // error box among them) does not hold up the reader's call, and a failure is reported the
+    // same way.
+    QMetaObject::invokeMethod(area(), &ClickArea::clicked, Qt::QueuedConnection);
+}
+
+QStringList AccessibleClickArea::keyBindingsForAction(const QString &) const {
+    // No key reaches these controls.
+    return {};
+}

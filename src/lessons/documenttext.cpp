@@ -1,0 +1,108 @@
+#include "lessons/documenttext.h"
+
+#include "lessons/windows1254.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define PHPD_DOCUMENT_TEXT_SSE2 1
+#endif
+
+namespace {
+
+constexpr char16_t BlockSeparator = u'\u2029';
+
+#ifdef PHPD_DOCUMENT_TEXT_SSE2
+
+int lowestBit(unsigned mask) {
+#if defined(_MSC_VER) && !defined(__clang__)
+    unsigned long index;
+    _BitScanForward(&index, mask);
+    return int(index);
+#else
+    return __builtin_ctz(mask);
+#endif
+}
+
+// The six Turkish letters where Windows-1254 differs from Latin-1 above 0x9F, patched into
+// units that were widened as Latin-1.
+__m128i patchTurkishLetters(__m128i units) {
+    struct Patch {
+        short latin1;
+        short turkish;
+    };
+    static constexpr Patch Patches[] = {{0xD0, 0x011E}, {0xDD, 0x0130}, {0xDE, 0x015E},
+                                        {0xF0, 0x011F}, {0xFD, 0x0131}, {0xFE, 0x015F}};
+    for (const Patch &p : Patches) {
+        const __m128i hit = _mm_cmpeq_epi16(units, _mm_set1_epi16(p.latin1));
+        units =
+            _mm_add_epi16(units, _mm_and_si128(hit, _mm_set1_epi16(short(p.turkish - p.latin1))));
+    }
+    return units;
+}
+
+#endif
+
+} // namespace
+
+std::size_t lessons::toDocumentText(std::string_view bytes, char16_t *out) {
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::size_t i = 0;
+    std::size_t o = 0;
+
+#ifdef PHPD_DOCUMENT_TEXT_SSE2
+    // Sixteen bytes at a time: widened as Latin-1, the Turkish letters patched, stored whole; a
+    // line break ends the block early, and the stores after it overwrite what went past it. The
+    // output never runs ahead of the input, so the stores stay inside `out`.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i topThree = _mm_set1_epi8(char(0xE0));
+    const __m128i c1Block = _mm_set1_epi8(char(0x80));
+    const __m128i zero = _mm_setzero_si128();
+    while (i + 16 <= size) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        const unsigned breaks = unsigned(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
+        const unsigned high = unsigned(_mm_movemask_epi8(block));
+        const int span = breaks ? lowestBit(breaks) : 16;
+
+        const unsigned c1 = high ? unsigned(_mm_movemask_epi8(
+                                       _mm_cmpeq_epi8(_mm_and_si128(block, topThree), c1Block)))
+                                 : 0;
+        if (c1 & ((1u << span) - 1u)) {
+            // 0x80-0x9F, rare in text: these go through the table.
+            for (int k = 0; k < span; ++k)
+                out[o + std::size_t(k)] = decodeWindows1254Byte(in[i + std::size_t(k)]);
+        } else {
+            __m128i low = _mm_unpacklo_epi8(block, zero);
+            __m128i upper = _mm_unpackhi_epi8(block, zero);
+            if (high) {
+                low = patchTurkishLetters(low);
+                upper = patchTurkishLetters(upper);
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + o), low);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + o + 8), upper);
+        }
+        i += std::size_t(span);
+        o += std::size_t(span);
+        if (breaks) {
+            out[o++] = BlockSeparator;
+            i += in[i] == '\r' && i + 1 < size && in[i + 1] == '\n' ? 2 : 1;
+        }
+    }
+#endif
+
+    while (i < size) {
+        const unsigned char c = in[i++];
+        if (c == '\r') {
+            out[o++] = BlockSeparator;
+            if (i < size && in[i] == '\n')
+                ++i;
+        } else if (c == '\n') {
+            out[o++] = BlockSeparator;
+        } else {
+            out[o++] = decodeWindows1254Byte(c);
+        }
+    }
+    return o;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace lessons {
+
+// A lesson's bytes as the view's document holds them, in one pass: decoded from Windows-1254,
+// and every line break (CR LF, lone LF, lone CR) one block separator (U+2029). That is the
+// text of rewriteLineBreaks followed by decodeWindows1254, with each CR LF then taken as one
+// break, which is the form the view's text is compared in.
+//
+// `out` has room for bytes.size() units (a text never grows); returns the number written.
+std::size_t toDocumentText(std::string_view bytes, char16_t *out);
+
+} // namespace lessons

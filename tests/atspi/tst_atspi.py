@@ -1,0 +1,194 @@
+#!/usr/bin/python3
+"""tst_atspi.py BINARY COURSE_DIR SITE_BASE_URL
+
+The real program as a screen reader sees it through AT-SPI: what the tree holds, that a title's
+and a link's press action does what a click does, that the lesson text can be read through the
+Text interface, and that page changes are announced without moving the keyboard focus. Run it
+inside with-x11-session and with-atspi-bus."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# Debian 12's AT-SPI names its action call deprecated; its replacement is not there yet.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+binary, course, site = sys.argv[1:4]
+CAPTION = "Tolvarin Offline Javascript Dersler"
+passed = failed = 0
+
+
+def check(name, actual, expected):
+    global passed, failed
+    if actual == expected:
+        passed += 1
+        print(f"PASS: {name}")
+    else:
+        failed += 1
+        print(f"FAIL: {name}: got {actual!r}, expected {expected!r}")
+
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def pump(seconds, until=lambda: False):
+    """Runs the event loop, so that AT-SPI events arrive, until `until` holds."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end and not until():
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def role(node):
+    return node.get_role_name()
+
+
+def states(node):
+    s = node.get_state_set()
+    return {name for name, state in (("focusable", Atspi.StateType.FOCUSABLE),
+                                     ("focused", Atspi.StateType.FOCUSED),
+                                     ("showing", Atspi.StateType.SHOWING),
+                                     ("editable", Atspi.StateType.EDITABLE))
+            if s.contains(state)}
+
+
+def find(tree, role_name, name):
+    """The showing object of that role and name."""
+    for node in tree():
+        if role(node) == role_name and node.get_name() == name and "showing" in states(node):
+            return node
+    return None
+
+
+def press(node):
+    names = [Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
+    Atspi.Action.do_action(node, names.index("click") if "click" in names else 0)
+
+
+def read_text(node):
+    return " ".join(Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node)).split())
+
+
+def lesson_text(n):
+    with open(os.path.join(course, "dersler", f"{n}.txt"), "rb") as f:
+        return " ".join(f.read().decode("cp1254").split())
+
+
+work = tempfile.mkdtemp()
+os.mkdir(os.path.join(work, "bin"))
+opener = os.path.join(work, "bin", "xdg-open")
+with open(opener, "w") as f:
+    f.write(f'#!/bin/sh\necho "$1" >>"{work}/opened"\n')
+os.chmod(opener, 0o755)
+env = dict(os.environ, PATH=f"{work}/bin:{os.environ['PATH']}")
+env.pop("BROWSER", None)
+program = subprocess.Popen([binary], cwd=course, env=env)
+
+focus_events = []
+listener = Atspi.EventListener.new(lambda e: focus_events.append(e.source.get_name()) if e.detail1 else None)
+listener.register("object:state-changed:focused")
+
+app = None
+for _ in range(200):
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        child = desktop.get_child_at_index(i)
+        if child is not None and child.get_name() == os.path.basename(binary):
+            app = child
+    if app is not None and app.get_child_count() > 0:
+        break
+    time.sleep(0.05)
+if app is None:
+    print("FAIL: the program never showed up on the accessibility bus")
+    program.kill()
+    sys.exit(1)
+pump(1.0)
+
+# --- The tree: a frame named by the caption; titles, commands and links named, with a click
+window = app.get_child_at_index(0)
+check("window role", role(window), "frame")
+check("window name", window.get_name(), CAPTION)
+tree = lambda: walk(window)  # noqa: E731
+nodes = list(tree())
+buttons = [n for n in nodes if role(n) == "push button"]
+links = [n for n in nodes if role(n) == "link"]
+images = [n for n in nodes if role(n) == "image"]
+# 107 titles, three footer commands, the logo and the banner; 46 course links.
+check("named push buttons", len([b for b in buttons if b.get_name()]), 112)
+check("named links", len([link for link in links if link.get_name()]), 46)
+check("images that do nothing are described",
+      [i.get_description() != "" and Atspi.Action.get_n_actions(i) == 0 for i in images],
+      [True] * 12)
+check("titles and links take no focus",
+      [n.get_name() for n in buttons + links if "focusable" in states(n)], [])
+check("logo named as the courses page", find(tree, "push button", "Kurslar") is not None, True)
+check("the announcement is named and read-only",
+      [(role(n), "editable" in states(n)) for n in nodes if n.get_name() == "Duyuru"],
+      [("text", False)])
+focused_before = [n.get_name() for n in tree() if "focused" in states(n)]
+
+# --- A title's press opens its lesson; its text is readable; the page change is announced
+title = find(tree, "push button", "PHP'ye Giriş")
+focus_events.clear()
+press(title)
+view = None
+pump(5.0, lambda: (find(tree, "text", "PHP'ye Giriş") is not None))
+view = find(tree, "text", "PHP'ye Giriş")
+check("the lesson view is named by the lesson", view is not None, True)
+if view is not None:
+    check("lesson text through the Text interface", read_text(view), lesson_text(1))
+pump(2.0, lambda: "PHP'ye Giriş" in focus_events)
+check("the opened lesson is announced", "PHP'ye Giriş" in focus_events, True)
+check("the keyboard focus stayed", [n.get_name() for n in tree() if "focused" in states(n)],
+      focused_before)
+
+# --- The footer command back to the contents, then another title
+focus_events.clear()
+press(find(tree, "push button", "İÇİNDEKİLER"))
+pump(2.0, lambda: "İçindekiler" in focus_events)
+check("back on the contents page, announced", "İçindekiler" in focus_events, True)
+press(find(tree, "push button", "Nesneler"))
+pump(5.0, lambda: find(tree, "text", "Nesneler") is not None)
+view = find(tree, "text", "Nesneler")
+check("a second lesson replaces the first", view is not None, True)
+if view is not None:
+    check("its text", read_text(view), lesson_text(49))
+
+# --- The logo leads to the courses page, a link's press opens its address
+focus_events.clear()
+press(find(tree, "push button", "Kurslar"))
+pump(2.0, lambda: "Kurslar" in focus_events)
+check("the courses page, announced", "Kurslar" in focus_events, True)
+press(find(tree, "link", "PHP"))
+opened = os.path.join(work, "opened")
+for _ in range(100):
+    if os.path.exists(opened) and os.path.getsize(opened) > 0:
+        break
+    time.sleep(0.05)
+check("a link's press hands its address to the opener",
+      open(opened).read().split() if os.path.exists(opened) else [],
+      [f"{site}/default.asp?bolum=php"])
+
+# --- "CIKIŞ" ends the program normally
+press(find(tree, "push button", "CIKIŞ"))
+try:
+    check("CIKIŞ: exit status", program.wait(timeout=5), 0)
+except subprocess.TimeoutExpired:
+    check("CIKIŞ: program ended", "still running", "ended")
+    program.kill()
+
+print(f"{passed} passed, {failed} failed")
+sys.exit(1 if failed else 0)

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# tst_scale_x11.sh BINARY COURSE_DIR FACTOR qt|dpi
+# The real program at a scale factor other than 1, set the way users set it: QT_SCALE_FACTOR
+# (qt) or the X resource Xft.dpi (dpi). The whole window, frame included, covers 800 x 600
+# logical pixels from the top-left corner, within a device pixel; clicks land on the titles the
+# layout puts there; and the header pictures are drawn for the scale rather than blown up pixel
+# by pixel. Run it inside with-x11-session on a screen large enough for the scaled window.
+set -uo pipefail
+bin=$1
+course=$2
+factor=$3
+mode=$4
+wm=openbox
+here=$(dirname "$0")
+assets=$here/../../assets
+. "$here/../x11/x11lib.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+case $mode in
+qt) export QT_SCALE_FACTOR=$factor ;;
+dpi) echo "Xft.dpi: $(python3 -c "print(round(96 * $factor))")" | xrdb -merge ;;
+*) echo "unknown mode $mode" >&2; exit 2 ;;
+esac
+
+dev() { python3 -c "print(round($1 * $factor))"; } # dev N: N logical pixels in device pixels
+near() {                                             # near NAME ACTUAL EXPECTED: within 1
+    if [ $(($2 - $3)) -ge -1 ] && [ $(($2 - $3)) -le 1 ]; then pass "$1 ($2)"; else
+        fail "$1: got $2, expected $3 within a device pixel"
+    fi
+}
+outer_window() {
+    local w=$1 parent root
+    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    while :; do
+        parent=$(xwininfo -children -id "$w" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [ "$parent" = "$root" ] && { echo "$w"; return; }
+        w=$parent
+    done
+}
+opened_lessons() { grep -o '"[^"]*dersler/[^"]*"' "$work/trace" | tr -d '"' | tr '\n' ' '; }
+# click_logical X Y: a left click at a point of the layout, in logical client pixels
+click_logical() { click_client "$(dev "$1")" "$(dev "$2")"; }
+# picture NAME X Y W H [any]: how the picture NAME at that logical client rectangle was scaled.
+# At 200 % it must be its 2x drawing's pixels exactly; at other scales smoothly resampled,
+# unless "any" says its own shapes repeat lines at every scale.
+picture() {
+    local ox oy columns rows same
+    ox=$(info "$win" 'Absolute upper-left X')
+    oy=$(info "$win" 'Absolute upper-left Y')
+    xwd -root -silent >"$work/screen.xwd"
+    read -r columns rows same < <("$here/picturecheck.py" "$work/screen.xwd" \
+        $((ox + $(dev "$2"))) $((oy + $(dev "$3"))) "$(dev "$4")" "$(dev "$5")" \
+        "$assets/$1@2x.bmp" | sed 's/[a-z]*=//g')
+    echo "$1: repeated columns $columns, rows $rows, same as the 2x drawing $same"
+    if [ "$factor" = 2 ]; then
+        check "$1 shown 1:1 from its 2x drawing" "$same" 1.000
+    elif [ "${6:-}" != any ]; then
+        # Blown up by repeating pixels, at least 1 - 1/factor of the lines repeat; smoothly
+        # scaled, far fewer: half that is the limit.
+        python3 -c "import sys; sys.exit(not max($columns, $rows) < (1 - 1 / $factor) / 2)" &&
+            pass "$1 smoothly scaled" || fail "$1 blown up: repeated columns $columns, rows $rows"
+    fi
+}
+
+# LeakSanitizer cannot work under ptrace: a sanitized build checks for leaks in the other tests.
+start "$bin" "$course" "$PATH" env "ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0" \
+    strace -f -qq -e trace=openat -o "$work/trace" || exit 1
+
+# --- The whole window: 800 x 600 logical pixels from the top-left corner
+outer=$(outer_window "$win")
+bw=$(info "$outer" 'Border width')
+near "outer left" "$(info "$outer" 'Absolute upper-left X')" 0
+near "outer top" "$(info "$outer" 'Absolute upper-left Y')" 0
+near "outer width" $(($(info "$outer" Width) + 2 * bw)) "$(dev 800)"
+near "outer height" $(($(info "$outer" Height) + 2 * bw)) "$(dev 600)"
+hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+size="$(info "$win" Width) by $(info "$win" Height)"
+check "fixed: minimum size is the client size" \
+    "$(sed -n 's/.*minimum size: \(.*\)/\1/p' <<<"$hints")" "$size"
+check "fixed: maximum size is the client size" \
+    "$(sed -n 's/.*maximum size: \(.*\)/\1/p' <<<"$hints")" "$size"
+
+# --- Pictures of the header, at their layout places
+picture "logo" 78 7 243 60
+# The banner's heavy letters repeat columns at any scale.
+picture "banner" 384 8 250 60 any
+
+# --- Clicks land where the layout draws the titles and footer commands
+click_logical 16 91 # "PHP'ye Giriş", lesson 1
+click_logical 600 537 # "İÇİNDEKİLER"
+click_logical 613 487 # "PHP Kaynakları", lesson 107
+click_logical 600 537
+click_logical 90 30 # the logo: the courses page and its bullets
+picture "bullet" 50 $((76 + 26)) 13 13
+click_logical 600 537
+click_logical 179 408 # "Nesneler", lesson 49
+check "titles open their lessons" "$(opened_lessons)" \
+    "dersler/1.txt dersler/107.txt dersler/49.txt "
+click_logical 736 537 # "CIKIŞ"
+finish "CIKIŞ"
+
+summary

@@ -1,0 +1,134 @@
+// The text on its way from the file's bytes to the view: the one-pass document form and the
+// view's capacity.
+#include "lessons/capacity.h"
+#include "lessons/documenttext.h"
+#include "lessons/linebreaks.h"
+#include "lessons/windows1254.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::u16string documentText(const QByteArray &bytes) {
+    std::vector<char16_t> out(std::size_t(bytes.size()) + 1, u'#');
+    const std::size_t n = lessons::toDocumentText(bytes.toStdString(), out.data());
+    if (out[std::size_t(bytes.size())] != u'#')
+        qFatal("wrote past the room it was given");
+    return {out.data(), n};
+}
+
+// The long way, as the view's text is specified: line breaks rewritten to CR LF, each byte
+// decoded, each CR LF then one block separator.
+std::u16string longWay(const QByteArray &bytes) {
+    std::string text = bytes.toStdString();
+    lessons::rewriteLineBreaks(text);
+    const std::u16string units = lessons::decodeWindows1254(text);
+    std::u16string form;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        form += units[i] == u'\r' ? u'\u2029' : units[i];
+        if (units[i] == u'\r')
+            ++i;
+    }
+    return form;
+}
+
+// "|" stands for the block separator.
+QString form(QString text) {
+    return text.replace(u'|', QChar::ParagraphSeparator);
+}
+
+constexpr lessons::ViewCapacity Small{100, 3, 10, 4};
+
+} // namespace
+
+class TestLessonText final : public QObject {
+    Q_OBJECT
+private slots:
+    void documentTextIsTheLongWay_data();
+    void documentTextIsTheLongWay();
+    void documentTextOfRandomTexts();
+    void capacity_data();
+    void capacity();
+};
+
+void TestLessonText::documentTextIsTheLongWay_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("every kind of break")
+        << QByteArray("a\r\nb\nc\rd\n\re\r\r\nf") << form(u"a|b|c|d||e||f"_qs);
+    QTest::newRow("Turkish letters")
+        << QByteArray("\xd0\xdd\xde\xf0\xfd\xfe\xe7\xf6\xfc") << u"ĞİŞğışçöü"_qs;
+    QTest::newRow("C1 block") << QByteArray("\x80\x81\x8a\x9f") << u"€\u0081Š\u0178"_qs;
+    // Sixteen-byte blocks: breaks at their edges, a CR LF split across two of them, the
+    // letters and the C1 bytes inside and at the ends.
+    QTest::newRow("CR LF across a block edge")
+        << QByteArray(15, 'x') + "\r\n" + QByteArray(15, 'y')
+        << form(QString(15, u'x') + u'|' + QString(15, u'y'));
+    QTest::newRow("break last in a block") << QByteArray(15, 'x') + "\n" + QByteArray(16, '\xfd')
+                                           << form(QString(15, u'x') + u'|' + QString(16, u'ı'));
+    QTest::newRow("C1 after a break in the same block")
+        << QByteArray("abc\n") + QByteArray(12, '\x80') + "z"
+        << form(u"abc|"_qs + QString(12, u'€') + u'z');
+    QTest::newRow("break then letters to the end")
+        << QByteArray(40, '\xde') + "\r" << form(QString(40, u'Ş') + u'|');
+}
+
+void TestLessonText::documentTextIsTheLongWay() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    const std::u16string form = documentText(bytes);
+    QCOMPARE(QString::fromStdU16String(form), expected);
+    QVERIFY(form == longWay(bytes));
+}
+
+void TestLessonText::documentTextOfRandomTexts() {
+    // Bytes drawn mostly from the ones the fast path treats specially.
+    const char alphabet[] = "ab \r\n\r\n\xd0\xdd\xfd\xfe\x80\x9f\xe7\x00";
+    QRandomGenerator random(20261222);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes(random.bounded(1, 200), '\0');
+        for (char &c : bytes)
+            c = alphabet[random.bounded(int(sizeof alphabet) - 1)];
+        if (documentText(bytes) != longWay(bytes))
+            QFAIL(qPrintable(u"differs for %1"_qs.arg(QString::fromLatin1(bytes.toHex()))));
+    }
+}
+
+void TestLessonText::capacity_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("fits");
+    // Limits: 100 bytes, 3 lines, lines of 10 bytes, runs of 4.
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("three lines") << QByteArray("a\r\nb\r\nc") << true;
+    QTest::newRow("four lines") << QByteArray("a\r\nb\r\nc\r\nd") << false;
+    QTest::newRow("a trailing break opens a line") << QByteArray("a\nb\n") << true;
+    QTest::newRow("two trailing breaks open two") << QByteArray("a\nb\n\n") << false;
+    QTest::newRow("CR LF is one break") << QByteArray("a\r\n\r\nb") << true;
+    QTest::newRow("LF CR is two") << QByteArray("a\n\rb\n") << false;
+    QTest::newRow("lone CRs count") << QByteArray("\r\r\r") << false;
+    QTest::newRow("line of ten") << QByteArray("abcd efgh ") << true;
+    QTest::newRow("line of eleven") << QByteArray("abcd efgh i") << false;
+    QTest::newRow("last line of eleven") << QByteArray("a\nabcd efgh i") << false;
+    QTest::newRow("run of four") << QByteArray("abcd\tefgh") << true;
+    QTest::newRow("run of five") << QByteArray("ab abcde") << false;
+    QTest::newRow("a break ends a run") << QByteArray("abcd\rabcd") << true;
+    QTest::newRow("a break keeps its line short") << QByteArray("abc d\nabc d") << true;
+    QTest::newRow("over the bytes") << QByteArray("ab ").repeated(34) << false;
+    QTest::newRow("after a NUL nothing counts")
+        << "ab" + QByteArray(1, '\0') + QByteArray("\n\n\n\nlonglonglong") << true;
+    QTest::newRow("up to a NUL everything does") << "abcde" + QByteArray(1, '\0') << false;
+}
+
+void TestLessonText::capacity() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, fits);
+    QCOMPARE(lessons::fitsView(bytes.toStdString(), Small), fits);
+}
+
+QTEST_APPLESS_MAIN(TestLessonText)
+#include "tst_lessontext.moc"

@@ -1,0 +1,212 @@
+// Failing opens through the real window: each ends before anything changes, shows one error box,
+// and leaves a program that goes on working, however often it happens.
+#include "ana/tform1.h"
+#include "lessons/catalogue.h"
+#include "support.h"
+
+#include <QPlainTextEdit>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PHPD_UNDER_ASAN 1
+#endif
+
+using namespace support;
+
+namespace {
+
+QWidget *titleOf(QWidget *form, int lesson) {
+    for (const lessons::LessonTitle &t : lessons::lessonCatalogue())
+        if (t.lesson == lesson)
+            return control(form, QByteArray("Label" + QByteArray::number(t.label)).constData());
+    qFatal("no lesson %d", lesson);
+}
+
+long residentKiB() {
+    long pages = 0, resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+int openDescriptors() {
+    int count = 0;
+    if (DIR *fds = ::opendir("/proc/self/fd")) {
+        while (::readdir(fds) != nullptr)
+            ++count;
+        ::closedir(fds);
+    }
+    return count;
+}
+
+// Answers every error box with OK as soon as it is up, and keeps what the last one said.
+class BoxAnswerer final : public QObject {
+public:
+    BoxAnswerer() { qApp->installEventFilter(this); }
+    ~BoxAnswerer() override { qApp->removeEventFilter(this); }
+
+    int count = 0;
+    QString lastText;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                ++count;
+                lastText = box->text();
+                QMetaObject::invokeMethod(
+                    box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
+            }
+        return false;
+    }
+};
+
+} // namespace
+
+class TestFailures final : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void refusedLessonsChangeNothing_data();
+    void refusedLessonsChangeNothing();
+    void textsWithinTheCapacityOpen_data();
+    void textsWithinTheCapacityOpen();
+    void aThousandFailuresInARowLeaveAWorkingProgramOfTheSameSize();
+
+private:
+    std::unique_ptr<Reader> m_reader;
+    TForm1 *m_form = nullptr;
+    QPlainTextEdit *m_memo = nullptr;
+};
+
+void TestFailures::init() {
+    m_reader = std::make_unique<Reader>();
+    showReader(*m_reader);
+    m_form = m_reader->form.get();
+    m_memo = qobject_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
+}
+
+void TestFailures::cleanup() {
+    m_reader.reset();
+}
+
+void TestFailures::refusedLessonsChangeNothing_data() {
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    const QString exceeds = u"Text exceeds memo capacity."_qs;
+    const QString cannotOpen = u"Cannot open file dersler/5.txt."_qs;
+    QTest::newRow("missing") << QByteArray("missing") << QByteArray() << cannotOpen;
+    QTest::newRow("a folder") << QByteArray("folder") << QByteArray() << cannotOpen;
+    QTest::newRow("a FIFO") << QByteArray("fifo") << QByteArray() << cannotOpen;
+    // Each of these is a few megabytes at most, but the view would take seconds or gigabytes.
+    QTest::newRow("more lines than the view takes")
+        << QByteArray("file") << QByteArray("\r\n").repeated(400 * 1024) << exceeds;
+    QTest::newRow("lone LFs count as lines too")
+        << QByteArray("file") << QByteArray("\n").repeated(400 * 1024) << exceeds;
+    QTest::newRow("a line longer than the view takes")
+        << QByteArray("file") << QByteArray("kelime ").repeated(150 * 1024) << exceeds;
+    QTest::newRow("an unbroken run longer than the view takes")
+        << QByteArray("file") << "a b " + QByteArray(4 * 1024 + 1, 'x') + " c" << exceeds;
+}
+
+void TestFailures::refusedLessonsChangeNothing() {
+    QFETCH(QByteArray, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    m_reader->writeLesson(1, "Önceki ders\r\nikinci satır");
+    click(titleOf(m_form, 1));
+    const QString before = m_memo->toPlainText();
+    QTextCursor caret = m_memo->textCursor();
+    caret.setPosition(5);
+    m_memo->setTextCursor(caret);
+    click(control(m_form, "Label54"));
+
+    const QString path = m_reader->course.filePath(u"dersler/5.txt"_qs);
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "file")
+        m_reader->writeLesson(5, bytes);
+
+    const BoxSeen seen = recordBoxes([&] { click(titleOf(m_form, 5)); });
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.text, message);
+    QVERIFY(control(m_form, "Panel1")->isVisible());
+    QVERIFY(!control(m_form, "Panel2")->isVisible());
+    QCOMPARE(m_memo->toPlainText(), before);
+    QCOMPARE(m_memo->textCursor().position(), 5);
+}
+
+void TestFailures::textsWithinTheCapacityOpen_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("as many lines as the view takes")
+        << QByteArray("\r\n").repeated(400 * 1024 - 1) << 400 * 1024;
+    QTest::newRow("a line as long as the view takes")
+        << QByteArray("kelime ").repeated(149796) + "son" << 1;
+    QTest::newRow("an unbroken run as long as the view takes")
+        << "a\tb " + QByteArray(4 * 1024, 'x') + "\r\nc" << 2;
+    QTest::newRow("what comes after a NUL is not shown and not counted")
+        << "before" + QByteArray(1, '\0') + QByteArray("\n").repeated(500 * 1024) << 1;
+}
+
+void TestFailures::textsWithinTheCapacityOpen() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, blocks);
+    m_reader->writeLesson(5, bytes);
+    QCOMPARE(recordBoxes([&] { click(titleOf(m_form, 5)); }).count, 0);
+    QVERIFY(control(m_form, "Panel2")->isVisible());
+    QCOMPARE(m_memo->document()->blockCount(), blocks);
+}
+
+void TestFailures::aThousandFailuresInARowLeaveAWorkingProgramOfTheSameSize() {
+    BoxAnswerer answerer;
+    QWidget *missing = titleOf(m_form, 1);
+    const auto failOnce = [&] {
+        const int before = answerer.count;
+        click(missing);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.count, before + 1, 5000);
+        // The box is gone before the next click, as when a user answers it.
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    };
+    for (int i = 0; i < 50; ++i) // caches, fonts and the box's own first-use costs
+        failOnce();
+    [[maybe_unused]] const long residentBefore = residentKiB();
+    const int descriptorsBefore = openDescriptors();
+    const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
+
+    for (int i = 0; i < 1000; ++i) {
+        failOnce();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(answerer.count, 1050);
+    QCOMPARE(answerer.lastText, u"Cannot open file dersler/1.txt."_qs);
+    QCOMPARE(openDescriptors(), descriptorsBefore);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+#ifndef PHPD_UNDER_ASAN // the sanitizer holds freed memory back on purpose
+    const long grown = residentKiB() - residentBefore;
+    QVERIFY2(grown < 1024, qPrintable(u"grew by %1 KiB"_qs.arg(grown)));
+#endif
+
+    // Still the same program: the contents page is in front and a lesson that exists opens.
+    QVERIFY(control(m_form, "Panel1")->isVisible());
+    m_reader->writeLesson(2, "ikinci ders");
+    click(titleOf(m_form, 2));
+    QVERIFY(control(m_form, "Panel2")->isVisible());
+    QCOMPARE(m_memo->toPlainText(), u"ikinci ders"_qs);
+    QCOMPARE(answerer.count, 1050);
+}
+
+PHPD_WIDGET_TEST_MAIN(TestFailures)
+#include "tst_failures.moc"
