@@ -1,9 +1,6 @@
 #include "platform/frameextents.h"
 
 #include <QWidget>
-#include <QWindow>
-
-#include <cmath>
 
 #include <windows.h>
 
@@ -43,10 +40,8 @@ QMargins FrameExtentsRequest::result() {
     if (!::GetWindowRect(hwnd, &outer) || !::GetClientRect(hwnd, &client) ||
         !::ClientToScreen(hwnd, &origin))
         return {};
-    // Device pixels there, Qt's geometry is in device-independent ones.
-    const qreal ratio = m_window->windowHandle() ? m_window->windowHandle()->devicePixelRatio() : 1;
-    const auto logical = [ratio](long pixels) { return int(std::lround(double(pixels) / ratio)); };
-    return {logical(origin.x - outer.left), logical(origin.y - outer.top),
-            logical(outer.right - (origin.x + client.right)),
-            logical(outer.bottom - (origin.y + client.bottom))};
+    // Device pixels, as the header promises: the geometry code turns them into Qt's logical ones.
+    return {int(origin.x - outer.left), int(origin.y - outer.top),
+            int(outer.right - (origin.x + client.right)),
+            int(outer.bottom - (origin.y + client.bottom))};
 }
