@@ -55,8 +55,8 @@ std::string lessons::readLessonFile(const std::string &path, std::size_t capacit
         throw cannotOpenFile(path);
 
     // Read only and shared with nobody: a file that another program holds open cannot be
-    // opened, and nobody can change it while it is read, so the bytes are one version of it. A relative name is resolved against
-    // the working directory, as everywhere on Windows.
+    // opened, and nobody can change it while it is read, so the bytes are one version of it. A
+    // relative name is resolved against the working directory, as everywhere on Windows.
     const FileHandle file(::CreateFileW(name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
                                         nullptr));

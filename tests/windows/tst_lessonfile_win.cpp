@@ -99,8 +99,8 @@ int main() {
         {"a lesson is read whole, bytes as they are", "dersler/1.txt",
          [&] { writeFile("dersler/1.txt", lesson); }, true, lesson},
         {"backslashes name the same file", "dersler\\1.txt", [] {}, true, lesson},
-        {"an empty lesson is an empty text", "dersler/2.txt", [] { writeFile("dersler/2.txt", ""); },
-         true, ""},
+        {"an empty lesson is an empty text", "dersler/2.txt",
+         [] { writeFile("dersler/2.txt", ""); }, true, ""},
         {"a missing lesson", "dersler/5.txt", [] {}, false, "Cannot open file dersler/5.txt"},
         {"a missing folder", "yok/5.txt", [] {}, false, "Cannot open file yok/5.txt"},
         {"a folder of the lesson's name", "dersler/6.txt",
@@ -114,19 +114,22 @@ int main() {
         {"a path that is not UTF-8", std::string("dersler/\xff.txt"), [] {}, false,
          std::string("Cannot open file dersler/\xff.txt")},
         {"exactly the capacity", "dersler/7.txt",
-         [] { writeFile("dersler/7.txt", std::string(Small, 'a')); }, true, std::string(Small, 'a')},
+         [] { writeFile("dersler/7.txt", std::string(Small, 'a')); }, true,
+         std::string(Small, 'a')},
     };
     for (const Case &c : cases) {
         c.arrange();
         // The small capacity only where a case is about it; everything else the real one.
-        const Outcome got = read(c.path, c.path == "dersler/7.txt" ? Small : lessons::LessonCapacity);
-        check(c.name, got.text == c.text && got.payload == c.payload,
-              (got.text ? "text of " + std::to_string(got.payload.size()) + " bytes" : got.payload));
+        const Outcome got =
+            read(c.path, c.path == "dersler/7.txt" ? Small : lessons::LessonCapacity);
+        check(
+            c.name, got.text == c.text && got.payload == c.payload,
+            (got.text ? "text of " + std::to_string(got.payload.size()) + " bytes" : got.payload));
     }
 
     writeFile("dersler/8.txt", std::string(Small + 1, 'a'));
-    check("one byte over the capacity", read("dersler/8.txt", Small).payload ==
-                                            "Text exceeds memo capacity");
+    check("one byte over the capacity",
+          read("dersler/8.txt", Small).payload == "Text exceeds memo capacity");
     writeSparse("dersler/9.txt", lessons::LessonCapacity + 1);
     const Outcome huge = read("dersler/9.txt");
     check("a huge file is refused by its size, before it is read",
