@@ -26,8 +26,8 @@ function(phpd_use_windows_sources target)
   set_target_properties(${target} PROPERTIES SOURCES "${sources}")
 endfunction()
 
-# Windows 7 and later: the API the platform modules use.
-add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 UNICODE _UNICODE NOMINMAX
+# Windows 10 and later, as Qt 6 itself: the API the platform modules may use.
+add_compile_definitions(WINVER=0x0A00 _WIN32_WINNT=0x0A00 UNICODE _UNICODE NOMINMAX
                         WIN32_LEAN_AND_MEAN)
 
 
