@@ -75,10 +75,13 @@ for r in rows:
         size, first, again, rc = int(r[1]), float(r[2]), float(r[3]), float(r[4])
         print(f"  {size:>24,}   {first:10.2f} {again:10.2f}   {rc:12.2f}   "
               f"{first / (size / 1e6):10.1f}")
-pipeline = float(next(r for r in rows if r[0] == "pipeline")[1])
+pipe = next(r for r in rows if r[0] == "pipeline")
+unchanged, changed = float(pipe[1]), float(pipe[2])
+pipeline = min(unchanged, changed)
 print()
-print(f"Text pipeline (rewrite + decode + compare, 10 MB, one core): {pipeline:.2f} GB/s "
-      f"(goal >= 2)")
+print("Text pipeline (rewrite + decode + compare, 10 MB of mixed breaks and Turkish letters,")
+print(f"one core): {unchanged:.2f} GB/s against the same text, {changed:.2f} GB/s against "
+      f"another (goal >= 2 for both)")
 print()
 print("Worst cases at and past the capacity   bytes        ms   outcome   memory added, MiB")
 for r in rows:

@@ -4,7 +4,7 @@
 //                                                   the view's own setPlainText, each with the
 //                                                   paint that follows (medians)
 //   growth  <bytes> <first ms> <reopen ms> <read+compare ms>
-//   pipeline <GB/s>                                 rewrite + decode + compare, 10 MB, one core
+//   pipeline <GB/s unchanged> <GB/s changed>        rewrite + decode + compare, 10 MB, one core
 // or, with "case NAME", opens one worst-case lesson and prints
 //   case    <name> <bytes> <ms> <outcome> <peak RSS KiB>
 #include "ana/tform1.h"
@@ -160,15 +160,27 @@ void growth(Bench &b) {
 }
 
 void pipeline() {
+    // Both ways a lesson goes: into a view that holds it already (compared whole, no copy), and
+    // into one that holds another text (compared until the first difference, then converted).
     const QByteArray bytes = lessonText(10 * 1000 * 1000);
+    const std::string_view in(bytes.constData(), std::size_t(bytes.size()));
     const QString same = documentOf(bytes);
-    std::vector<double> times;
-    for (int i = 0; i < 21; ++i)
-        times.push_back(msOf([&] {
-            if (documentOf(bytes) != same)
+    const std::u16string_view sameText(reinterpret_cast<const char16_t *>(same.constData()),
+                                       std::size_t(same.size()));
+    const std::u16string other(sameText.substr(0, 64 * 1024));
+    std::vector<double> reopen, first;
+    for (int i = 0; i < 21; ++i) {
+        reopen.push_back(msOf([&] {
+            if (!lessons::documentTextEquals(in, sameText))
                 qFatal("not the same text");
         }));
-    std::printf("pipeline\t%.2f\n", double(bytes.size()) / (median(times) * 1e6));
+        first.push_back(msOf([&] {
+            if (lessons::documentTextEquals(in, other) || documentOf(bytes).size() != same.size())
+                qFatal("not the text expected");
+        }));
+    }
+    const double mb = double(bytes.size()) / 1e6;
+    std::printf("pipeline\t%.2f\t%.2f\n", mb / median(reopen), mb / median(first));
 }
 
 // The largest texts of each kind that the reader takes, and some just past the limits.

@@ -44,11 +44,7 @@ private:
     bool m_seen = false;
 };
 
-} // namespace
-
-int main(int argc, char **argv) {
-    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
-    Application app(argc, argv);
+int run(QApplication &app, bool bare) {
     std::unique_ptr<QWidget> window;
     if (bare) {
         window = std::make_unique<QWidget>();
@@ -66,5 +62,18 @@ int main(int argc, char **argv) {
     }
     FirstFrame probe(window.get());
     window->show();
-    return Application::exec();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    // The bare window is plain Qt, application object included; the reader starts as its own
+    // main() does.
+    if (argc > 1 && std::strcmp(argv[1], "bare") == 0) {
+        QApplication app(argc, argv);
+        return run(app, true);
+    }
+    Application app(argc, argv);
+    return run(app, false);
 }

@@ -129,7 +129,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<char16_t> out(input.size());
     const std::size_t written = lessons::toDocumentText(input, out.data());
     require(written <= input.size());
-    require(std::u16string(out.data(), written) == documentFormOf(text));
+    const std::u16string form = documentFormOf(text);
+    require(std::u16string(out.data(), written) == form);
+
+    // Comparing piece by piece agrees with comparing whole texts.
+    require(lessons::documentTextEquals(input, form));
+    if (!form.empty()) {
+        require(!lessons::documentTextEquals(input, std::u16string_view(form).substr(1)));
+        std::u16string changed = form;
+        changed[changed.size() / 2] ^= 1;
+        require(!lessons::documentTextEquals(input, changed));
+    }
+    require(!lessons::documentTextEquals(input, form + u'x'));
 
     // The capacity, with limits small enough for short inputs to reach each of them.
     for (const lessons::ViewCapacity capacity :

@@ -15,6 +15,16 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// The section a topic link belongs to. Every section has the same topic captions ("Dersler",
+// "Örnekler", ...): a screen reader tells them apart by this.
+QString sectionOf(std::string_view control) {
+    for (const links::Section &section : links::sections())
+        for (const links::Topic &topic : section.topics())
+            if (topic.control == control)
+                return fromUtf8(section.title);
+    return {};
+}
+
 } // namespace
 
 void TForm1::createCoursesPage() {
@@ -32,6 +42,8 @@ void TForm1::createCoursesPage() {
                                  link.isTitle ? m_styles.footerBold : *m_linkStyle, Panel3),
                   fromUtf8(link.control), link.left, link.top, Qt::PointingHandCursor);
         label->setOpensLink(true);
+        if (!link.isTitle)
+            label->setAccessibleDescription(sectionOf(link.control));
         const std::string &address = link.address;
         connect(label, &ClickArea::clicked, this,
                 guarded([&address] { links::OpenLink(address); }));

@@ -1,6 +1,6 @@
 #include "ana/tform1.h"
-#include "lessons/catalogue.h"
 #include "lessons/capacity.h"
+#include "lessons/catalogue.h"
 #include "lessons/lessonfile.h"
 #include "lessons/lessonpath.h"
 #include "lessons/lessonview.h"

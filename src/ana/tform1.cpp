@@ -50,6 +50,10 @@ TForm1::TForm1(QWidget *parent)
 
 void TForm1::setVisible(bool visible) {
     QWidget::setVisible(visible);
+    if (visible && !m_decorationsFitted) {
+        m_decorationsFitted = true;
+        fitOwnDecorations(this, OuterGeometry.size());
+    }
     // Shown, the window has its geometry and has asked to be mapped, and nothing has been drawn
     // yet: nothing is until the event loop runs again. Making the controls now lets the window
     // manager frame and map the window meanwhile; the first frame has all of them.
@@ -176,6 +180,14 @@ void TForm1::showEvent(QShowEvent *event) {
         FormShow();
     }
     QWidget::showEvent(event);
+}
+
+void TForm1::changeEvent(QEvent *event) {
+    // The window has one size. Qt's own Wayland decorations offer to maximise it all the same;
+    // that request is turned down here.
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    QWidget::changeEvent(event);
 }
 
 QWidget *TForm1::textViewOfVisiblePage() const {

@@ -42,6 +42,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<const LabelStyle> m_linkStyle;
     std::unique_ptr<lessons::LessonViewText> m_lessonText;
     bool m_formShown = false;
+    bool m_decorationsFitted = false;
     bool m_firstFrameQueued = false;
     bool m_controlsCreated = false;
     bool m_hiddenPagesCreated = false;

@@ -1,3 +1,15 @@
 #include "app/application.h"
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+#include "platform/fontfamily.h"
+
+namespace {
+
+// Runs before the application object connects to the display: see preloadFontConfiguration.
+int &preloadingFonts(int &argc) {
+    preloadFontConfiguration();
+    return argc;
+}
+
+} // namespace
+
+Application::Application(int &argc, char **argv) : QApplication(preloadingFonts(argc), argv) {}

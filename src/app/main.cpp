@@ -4,6 +4,7 @@
 #include "app/startup.h"
 
 int main(int argc, char **argv) {
+    choosePlatform(argc, argv);
     Application app(argc, argv);
     prepareApplication(app);
     TForm1 Form1;

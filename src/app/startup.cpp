@@ -2,9 +2,13 @@
 
 #include "accessibility/accessibility.h"
 #include "app/apptitle.h"
+#include "app/platformchoice.h"
 
 #include <QApplication>
 #include <QIcon>
+
+#include <cstdlib>
+#include <string_view>
 
 #ifndef Q_OS_WIN
 #include <unistd.h>
@@ -25,7 +29,21 @@ QString executablePath() {
     return QApplication::applicationFilePath();
 }
 
+std::string_view variable(const char *name) {
+    const char *value = std::getenv(name);
+    return value ? value : "";
+}
+
 } // namespace
+
+void choosePlatform(int argc, char **argv) {
+    const SessionFacts session{variable("QT_QPA_PLATFORM"), variable("WAYLAND_DISPLAY"),
+                               variable("XDG_SESSION_TYPE"), variable("DISPLAY"),
+                               namesPlatform({argv + 1, std::size_t(argc > 1 ? argc - 1 : 0)})};
+    const std::string platform = preferredPlatform(session);
+    if (!platform.empty())
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+}
 
 void prepareApplication(QApplication &) {
     QApplication::setApplicationName(applicationTitle(executablePath()));

@@ -12,7 +12,7 @@ inline constexpr std::size_t LessonCapacity = std::size_t{16} * 1024 * 1024;
 // with bytes: every line is a block of its own (a few hundred bytes and microseconds each), a
 // line is laid out whole, and a run with nowhere to break is wrapped at a cost that grows with
 // the square of its length. Within these limits any text opens in about a second and a few
-// hundred megabytes; a 16 MiB text of ordinary lines (40 bytes or more on average) fits.
+// hundred megabytes; a 16 MiB text of ordinary lines (64 bytes or more on average) fits.
 struct ViewCapacity {
     std::size_t bytes;         // of the file
     std::size_t lines;         // as the view counts them: breaks + 1
@@ -20,7 +20,7 @@ struct ViewCapacity {
     std::size_t unbrokenBytes; // the longest run without a space, tab or line break
 };
 
-inline constexpr ViewCapacity LessonViewCapacity{LessonCapacity, 400 * 1024, 1024 * 1024, 4 * 1024};
+inline constexpr ViewCapacity LessonViewCapacity{LessonCapacity, 256 * 1024, 1024 * 1024, 2 * 1024};
 
 // Whether the text the view would show (the file's bytes up to the first NUL) stays within
 // `capacity`. CR LF, a lone CR and a lone LF each count as one line break.

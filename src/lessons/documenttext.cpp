@@ -2,6 +2,9 @@
 
 #include "lessons/windows1254.h"
 
+#include <algorithm>
+#include <cstring>
+
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #define PHPD_DOCUMENT_TEXT_SSE2 1
@@ -105,4 +108,27 @@ std::size_t lessons::toDocumentText(std::string_view bytes, char16_t *out) {
         }
     }
     return o;
+}
+
+bool lessons::documentTextEquals(std::string_view bytes, std::u16string_view text) {
+    // Fewer units than bytes come out only where CR LF pairs merge: a text longer than the
+    // bytes can never be theirs.
+    if (text.size() > bytes.size())
+        return false;
+    constexpr std::size_t Piece = 2048;
+    char16_t buffer[Piece];
+    std::size_t done = 0;
+    while (!bytes.empty()) {
+        std::size_t take = std::min(Piece, bytes.size());
+        // A CR LF pair is never cut in two: the CR would count as a break of its own.
+        if (take < bytes.size() && bytes[take - 1] == '\r' && bytes[take] == '\n')
+            --take;
+        const std::size_t n = toDocumentText(bytes.substr(0, take), buffer);
+        if (n > text.size() - done ||
+            std::memcmp(buffer, text.data() + done, n * sizeof(char16_t)) != 0)
+            return false;
+        done += n;
+        bytes.remove_prefix(take);
+    }
+    return done == text.size();
 }

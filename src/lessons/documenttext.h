@@ -13,4 +13,9 @@ namespace lessons {
 // `out` has room for bytes.size() units (a text never grows); returns the number written.
 std::size_t toDocumentText(std::string_view bytes, char16_t *out);
 
+// Whether toDocumentText(bytes) would be exactly `text`. Converts piece by piece into a small
+// buffer and stops at the first difference, so a text compared with the one it already is
+// costs no copy of it, and one that differs usually costs next to nothing.
+bool documentTextEquals(std::string_view bytes, std::u16string_view text);
+
 } // namespace lessons

@@ -8,10 +8,13 @@
 void lessons::LessonViewText::put(std::string_view bytes) {
     // The document keeps a block separator (U+2029) for every line break and every other
     // character as it is; the file's text is brought into that form so both sides compare alike.
+    const QString current = currentText();
+    if (documentTextEquals(
+            bytes, std::u16string_view(reinterpret_cast<const char16_t *>(current.constData()),
+                                       std::size_t(current.size()))))
+        return;
     QString wanted(qsizetype(bytes.size()), Qt::Uninitialized);
     wanted.truncate(qsizetype(toDocumentText(bytes, reinterpret_cast<char16_t *>(wanted.data()))));
-    if (wanted == currentText())
-        return;
     if (const qsizetype nul = wanted.indexOf(QChar(u'\0')); nul >= 0)
         wanted.truncate(nul);
     m_view.setPlainText(wanted);

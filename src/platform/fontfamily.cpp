@@ -2,7 +2,26 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
+
+namespace {
+
+std::future<void> &configurationLoaded() {
+    // Destroyed at exit, after waiting for the thread if it should still run.
+    static std::future<void> loaded;
+    return loaded;
+}
+
+} // namespace
+
+void preloadFontConfiguration() {
+    if (!configurationLoaded().valid())
+        configurationLoaded() = std::async(std::launch::async, [] { FcInit(); });
+}
+
 QString substituteFamily(const char *family) {
+    if (configurationLoaded().valid())
+        configurationLoaded().wait();
     // One match through the configuration's aliases. Qt would find the same face by sorting
     // every installed font against the name, once per variant asked for: far slower at start-up.
     FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(family));

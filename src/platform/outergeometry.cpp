@@ -1,5 +1,6 @@
 #include "platform/outergeometry.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -29,4 +30,14 @@ void setOuterGeometry(QWidget *window, const QRect &outer, const QMargins &frame
     // A top-level's geometry is its client area; placed inside the frame's extents, the frame
     // itself lands on `outer`.
     window->setGeometry(client);
+}
+
+void fitOwnDecorations(QWidget *window, const QSize &outer) {
+    // On X11 Qt's frame margins are the window manager's frame, already allowed for.
+    if (QGuiApplication::platformName() != u"wayland" || !window->windowHandle())
+        return;
+    const QMargins decorations = window->windowHandle()->frameMargins();
+    if (decorations.isNull())
+        return;
+    window->setFixedSize(outer.shrunkBy(decorations));
 }

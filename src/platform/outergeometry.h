@@ -16,3 +16,9 @@ QRect clientGeometry(const QRect &outer, const QMargins &frame, qreal devicePixe
 // pixels), frame and title bar included, where `frame` is what the window manager puts around
 // it, in device pixels. The window becomes fixed at the client size that remains.
 void setOuterGeometry(QWidget *window, const QRect &outer, const QMargins &frame);
+
+// Fits a top-level window that has just been shown, before its first frame, into `outer`
+// (logical pixels) together with the decorations Qt draws around it itself, where it does: on
+// Wayland when the compositor leaves decorations to the client. Their size is known only once
+// the window is shown. Elsewhere the frame is not Qt's and this does nothing.
+void fitOwnDecorations(QWidget *window, const QSize &outer);

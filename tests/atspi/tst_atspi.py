@@ -132,6 +132,8 @@ check("named links", len([link for link in links if link.get_name()]), 46)
 check("images that do nothing are described",
       [i.get_description() != "" and Atspi.Action.get_n_actions(i) == 0 for i in images],
       [True] * 12)
+check("the ten \"Dersler\" links are told apart by their sections",
+      len({link.get_description() for link in links if link.get_name() == "Dersler"}), 10)
 check("titles and links take no focus",
       [n.get_name() for n in buttons + links if "focusable" in states(n)], [])
 check("logo named as the courses page", find(tree, "push button", "Kurslar") is not None, True)

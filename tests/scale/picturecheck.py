@@ -11,22 +11,24 @@ import struct
 import sys
 
 
-def read_xwd(path):
+def read_xwd(path, x, y, w, h):
+    """The pixels of the rectangle, row by row, as 0xRRGGBB."""
     with open(path, "rb") as f:
         data = f.read()
     header = struct.unpack(">25I", data[:100])
-    size, _version, _fmt, _depth, width, height = header[:6]
-    byte_order, bpp, stride, ncolours = header[7], header[11], header[12], header[19]
+    size, byte_order, bpp, stride, ncolours = header[0], header[7], header[11], header[12], header[19]
     if bpp not in (24, 32):
         sys.exit(f"picturecheck: {bpp} bits per pixel, expected 24 or 32")
     pixels = data[size + 12 * ncolours:]
     step = bpp // 8
-    order = "little" if byte_order == 0 else "big"
     rows = []
-    for y in range(height):
-        line = pixels[y * stride:y * stride + step * width]
-        rows.append([int.from_bytes(line[i:i + 3] if order == "little" else line[i + step - 3:i + step],
-                                    order) for i in range(0, len(line), step)])
+    for row in range(y, y + h):
+        line = pixels[row * stride + x * step:row * stride + (x + w) * step]
+        if byte_order == 0:  # least significant byte first: blue, green, red
+            rows.append([int.from_bytes(line[i:i + 3], "little") for i in range(0, len(line), step)])
+        else:
+            rows.append([int.from_bytes(line[i + step - 3:i + step], "big")
+                         for i in range(0, len(line), step)])
     return rows
 
 
@@ -54,7 +56,7 @@ def read_bmp(path):
 
 def main():
     path, x, y, w, h = sys.argv[1], *map(int, sys.argv[2:6])
-    rows = [row[x:x + w] for row in read_xwd(path)[y:y + h]]
+    rows = read_xwd(path, x, y, w, h)
     columns = [list(c) for c in zip(*rows)]
     result = f"columns={repeats(columns):.3f} rows={repeats(rows):.3f}"
     if len(sys.argv) > 6:

@@ -20,11 +20,11 @@ trap 'rm -rf "$work"' EXIT
 
 case $mode in
 qt) export QT_SCALE_FACTOR=$factor ;;
-dpi) echo "Xft.dpi: $(python3 -c "print(round(96 * $factor))")" | xrdb -merge ;;
+dpi) echo "Xft.dpi: $(awk -v f="$factor" 'BEGIN { printf "%d", 96 * f + 0.5 }')" | xrdb -merge ;;
 *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
 
-dev() { python3 -c "print(round($1 * $factor))"; } # dev N: N logical pixels in device pixels
+dev() { awk -v n="$1" -v f="$factor" 'BEGIN { printf "%d\n", n * f + 0.5 }'; } # in device pixels
 near() {                                             # near NAME ACTUAL EXPECTED: within 1
     if [ $(($2 - $3)) -ge -1 ] && [ $(($2 - $3)) -le 1 ]; then pass "$1 ($2)"; else
         fail "$1: got $2, expected $3 within a device pixel"

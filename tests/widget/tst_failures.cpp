@@ -1,6 +1,7 @@
 // Failing opens through the real window: each ends before anything changes, shows one error box,
 // and leaves a program that goes on working, however often it happens.
 #include "ana/tform1.h"
+#include "lessons/capacity.h"
 #include "lessons/catalogue.h"
 #include "support.h"
 
@@ -104,18 +105,21 @@ void TestFailures::refusedLessonsChangeNothing_data() {
     QTest::addColumn<QString>("message");
     const QString exceeds = u"Text exceeds memo capacity."_qs;
     const QString cannotOpen = u"Cannot open file dersler/5.txt."_qs;
+    const auto lines = qsizetype(lessons::LessonViewCapacity.lines);
+    const auto lineBytes = qsizetype(lessons::LessonViewCapacity.lineBytes);
+    const auto run = qsizetype(lessons::LessonViewCapacity.unbrokenBytes);
     QTest::newRow("missing") << QByteArray("missing") << QByteArray() << cannotOpen;
     QTest::newRow("a folder") << QByteArray("folder") << QByteArray() << cannotOpen;
     QTest::newRow("a FIFO") << QByteArray("fifo") << QByteArray() << cannotOpen;
     // Each of these is a few megabytes at most, but the view would take seconds or gigabytes.
     QTest::newRow("more lines than the view takes")
-        << QByteArray("file") << QByteArray("\r\n").repeated(400 * 1024) << exceeds;
+        << QByteArray("file") << QByteArray("\r\n").repeated(lines) << exceeds;
     QTest::newRow("lone LFs count as lines too")
-        << QByteArray("file") << QByteArray("\n").repeated(400 * 1024) << exceeds;
+        << QByteArray("file") << QByteArray("\n").repeated(lines) << exceeds;
     QTest::newRow("a line longer than the view takes")
-        << QByteArray("file") << QByteArray("kelime ").repeated(150 * 1024) << exceeds;
+        << QByteArray("file") << QByteArray("kelime ").repeated(lineBytes / 7 + 1) << exceeds;
     QTest::newRow("an unbroken run longer than the view takes")
-        << QByteArray("file") << "a b " + QByteArray(4 * 1024 + 1, 'x') + " c" << exceeds;
+        << QByteArray("file") << "a b " + QByteArray(run + 1, 'x') + " c" << exceeds;
 }
 
 void TestFailures::refusedLessonsChangeNothing() {
@@ -150,14 +154,17 @@ void TestFailures::refusedLessonsChangeNothing() {
 void TestFailures::textsWithinTheCapacityOpen_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("blocks");
+    const auto lines = qsizetype(lessons::LessonViewCapacity.lines);
+    const auto lineBytes = qsizetype(lessons::LessonViewCapacity.lineBytes);
+    const auto run = qsizetype(lessons::LessonViewCapacity.unbrokenBytes);
     QTest::newRow("as many lines as the view takes")
-        << QByteArray("\r\n").repeated(400 * 1024 - 1) << 400 * 1024;
+        << QByteArray("\r\n").repeated(lines - 1) << int(lines);
     QTest::newRow("a line as long as the view takes")
-        << QByteArray("kelime ").repeated(149796) + "son" << 1;
+        << QByteArray("kelime ").repeated(lineBytes / 7) + QByteArray(lineBytes % 7, 'x') << 1;
     QTest::newRow("an unbroken run as long as the view takes")
-        << "a\tb " + QByteArray(4 * 1024, 'x') + "\r\nc" << 2;
+        << "a\tb " + QByteArray(run, 'x') + "\r\nc" << 2;
     QTest::newRow("what comes after a NUL is not shown and not counted")
-        << "before" + QByteArray(1, '\0') + QByteArray("\n").repeated(500 * 1024) << 1;
+        << "before" + QByteArray(1, '\0') + QByteArray("\n").repeated(2 * lines) << 1;
 }
 
 void TestFailures::textsWithinTheCapacityOpen() {

@@ -14,11 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # start_traced DIR: the program under strace, recording the files it opens
-# LeakSanitizer cannot work under ptrace: a sanitized build checks for leaks in the other tests.
-start_traced() {
-    start "$bin" "$1" "$PATH" env "ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0" \
-        strace -f -qq -e trace=openat,open -o "$work/trace"
-}
+start_traced() { start "$bin" "$1" "$PATH" strace -f -qq -e trace=openat,open -o "$work/trace"; }
 # Windows of the program: strace is the process started, so they are found by window class.
 windows() { xdotool search --onlyvisible --class '^php-dersleri$' 2>/dev/null | wc -l; }
 wait_for_box() {

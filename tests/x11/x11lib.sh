@@ -22,6 +22,9 @@ summary() {
 start() {
     local program=${1:-$bin} dir=${2:-$course} path=${3:-$PATH}
     shift $(($# < 3 ? $# : 3))
+    # LeakSanitizer cannot work under ptrace (strace): a sanitized program run through a wrapper
+    # leaves the leak check to the tests that run it directly.
+    [ $# -gt 0 ] && set -- env "ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0" "$@"
     (cd "$dir" && PATH=$path exec "$@" "$program") &
     pid=$!
     win=
@@ -35,7 +38,7 @@ start() {
     # icon is given right after it).
     for _ in $(seq 200); do
         if { [ "$wm" = none ] || xprop -id "$win" WM_STATE 2>/dev/null | grep -q Normal; } &&
-            xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (16 x 16)'; then
+            xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; then
             break
         fi
         sleep 0.05

@@ -51,6 +51,8 @@ private slots:
     void documentTextIsTheLongWay_data();
     void documentTextIsTheLongWay();
     void documentTextOfRandomTexts();
+    void comparingPieceByPiece_data();
+    void comparingPieceByPiece();
     void capacity_data();
     void capacity();
 };
@@ -97,6 +99,36 @@ void TestLessonText::documentTextOfRandomTexts() {
         if (documentText(bytes) != longWay(bytes))
             QFAIL(qPrintable(u"differs for %1"_qs.arg(QString::fromLatin1(bytes.toHex()))));
     }
+}
+
+void TestLessonText::comparingPieceByPiece_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("equal");
+    // Pieces are 2048 bytes: texts around that size, with a CR LF across the edge.
+    const QByteArray edge = QByteArray(2047, 'a') + "\r\n" + QByteArray(10, 'b');
+    const QString edgeText = form(QString(2047, u'a') + u'|' + QString(10, u'b'));
+    QTest::newRow("empty") << QByteArray() << QString() << true;
+    QTest::newRow("CR LF across a piece edge") << edge << edgeText << true;
+    QTest::newRow("CR at a piece edge, LF alone after it")
+        << QByteArray(2047, 'a') + "\r" + "\n"
+        << form(QString(2047, u'a') + u'|') << true;
+    QTest::newRow("one unit differs at the end")
+        << edge << edgeText.left(edgeText.size() - 1) + u'c' << false;
+    QTest::newRow("text longer") << edge << edgeText + u'b' << false;
+    QTest::newRow("text shorter") << edge << edgeText.left(edgeText.size() - 1) << false;
+    QTest::newRow("lone CR is not CR LF") << QByteArray("a\rb") << form(u"a|b"_qs) << true;
+    QTest::newRow("two breaks are not one") << QByteArray("a\n\rb") << form(u"a|b"_qs) << false;
+    QTest::newRow("a NUL is part of the text") << QByteArray("a\0b", 3) << u"a"_qs << false;
+}
+
+void TestLessonText::comparingPieceByPiece() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, equal);
+    const std::u16string_view view(reinterpret_cast<const char16_t *>(text.constData()),
+                                   std::size_t(text.size()));
+    QCOMPARE(lessons::documentTextEquals(bytes.toStdString(), view), equal);
 }
 
 void TestLessonText::capacity_data() {

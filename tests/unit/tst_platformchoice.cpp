@@ -1,0 +1,61 @@
+#include "app/platformchoice.h"
+
+#include <QTest>
+
+#include <array>
+
+class TestPlatformChoice final : public QObject {
+    Q_OBJECT
+private slots:
+    void choice_data() {
+        QTest::addColumn<QByteArray>("qtPlatform");
+        QTest::addColumn<QByteArray>("waylandDisplay");
+        QTest::addColumn<QByteArray>("sessionType");
+        QTest::addColumn<QByteArray>("x11Display");
+        QTest::addColumn<bool>("argument");
+        QTest::addColumn<QByteArray>("expected");
+        // QT_QPA_PLATFORM, WAYLAND_DISPLAY, XDG_SESSION_TYPE, DISPLAY, -platform given, choice
+        auto row = [](const char *name, const char *qt, const char *wayland, const char *type,
+                      const char *x11, bool argument, const char *expected) {
+            QTest::newRow(name) << QByteArray(qt) << QByteArray(wayland) << QByteArray(type)
+                                << QByteArray(x11) << argument << QByteArray(expected);
+        };
+        row("X11 session: Qt's own choice", "", "", "x11", ":0", false, "");
+        row("no session type, X11 only", "", "", "", ":0", false, "");
+        row("Wayland with XWayland", "", "wayland-0", "wayland", ":0", false, "xcb");
+        row("Wayland display only, XWayland", "", "wayland-0", "", ":1", false, "xcb");
+        row("Wayland without X server", "", "wayland-0", "wayland", "", false, "wayland");
+        row("session type alone, no X server", "", "", "wayland", "", false, "wayland");
+        row("user names wayland", "wayland", "wayland-0", "wayland", ":0", false, "");
+        row("user names xcb", "xcb", "wayland-0", "wayland", "", false, "");
+        row("-platform on the command line", "", "wayland-0", "wayland", ":0", true, "");
+        row("no display at all", "", "", "", "", false, "");
+    }
+    void choice() {
+        QFETCH(QByteArray, qtPlatform);
+        QFETCH(QByteArray, waylandDisplay);
+        QFETCH(QByteArray, sessionType);
+        QFETCH(QByteArray, x11Display);
+        QFETCH(bool, argument);
+        QFETCH(QByteArray, expected);
+        const std::string a = qtPlatform.toStdString(), b = waylandDisplay.toStdString(),
+                          c = sessionType.toStdString(), d = x11Display.toStdString();
+        QCOMPARE(QByteArray::fromStdString(preferredPlatform({a, b, c, d, argument})), expected);
+    }
+
+    void platformArgument() {
+        std::array<char *, 3> plain{const_cast<char *>("-style"), const_cast<char *>("fusion"),
+                                    nullptr};
+        QVERIFY(!namesPlatform({plain.data(), 2}));
+        std::array<char *, 2> one{const_cast<char *>("-platform"), const_cast<char *>("wayland")};
+        QVERIFY(namesPlatform(one));
+        std::array<char *, 2> two{const_cast<char *>("--platform"), const_cast<char *>("xcb")};
+        QVERIFY(namesPlatform(two));
+        // An argument that merely contains the word is no platform.
+        std::array<char *, 1> other{const_cast<char *>("platform")};
+        QVERIFY(!namesPlatform(other));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPlatformChoice)
+#include "tst_platformchoice.moc"
