@@ -29,7 +29,7 @@ QString executablePath() {
     return QApplication::applicationFilePath();
 }
 
-std::string_view variable(const char *name) {
+[[maybe_unused]] std::string_view variable(const char *name) {
     const char *value = std::getenv(name);
     return value ? value : "";
 }
@@ -37,12 +37,19 @@ std::string_view variable(const char *name) {
 } // namespace
 
 void choosePlatform(int argc, char **argv) {
+#ifdef Q_OS_WIN
+    // One platform only. Wine hands the Linux desktop's environment to Windows programs, and
+    // its session variables must not send Qt looking for a Linux platform plugin.
+    static_cast<void>(argc);
+    static_cast<void>(argv);
+#else
     const SessionFacts session{variable("QT_QPA_PLATFORM"), variable("WAYLAND_DISPLAY"),
                                variable("XDG_SESSION_TYPE"), variable("DISPLAY"),
                                namesPlatform({argv + 1, std::size_t(argc > 1 ? argc - 1 : 0)})};
     const std::string platform = preferredPlatform(session);
     if (!platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+#endif
 }
 
 void prepareApplication(QApplication &) {

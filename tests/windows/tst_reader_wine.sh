@@ -47,8 +47,9 @@ copy_view() { # the lesson view's text, through the clipboard
     wintool clipboard
 }
 
-# --- The window: caption, outer geometry, frame
-start "$exe" "$course" || exit 1
+# --- The window: caption, outer geometry, frame. Started from what looks like a Wayland
+# session: Wine passes the variables on, and the Windows program must not act on them.
+start "$exe" "$course" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0 || exit 1
 read -r _ ox oy ow oh < <(grep '^outer' <<<"$geometry")
 check "outer geometry" "$ox $oy $ow $oh" "0 0 800 600"
 read -r _ _ _ cw ch < <(grep '^client' <<<"$geometry")
