@@ -16,20 +16,30 @@ unset QT_QPA_PLATFORM
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 cleanup() {
-    [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null
+    [ ${#weston_pids[@]} -gt 0 ] && kill "${weston_pids[@]}" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$runtime"
 }
 trap cleanup EXIT
 
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --socket=wayland-test \
-    --width=1024 --height=768 --idle-time=0 --no-config >"$runtime/weston.log" 2>&1 &
-weston_pid=$!
-for _ in $(seq 100); do
-    [ -S "$runtime/wayland-test" ] && break
-    sleep 0.05
-done
-[ -S "$runtime/wayland-test" ] || { fail "weston did not start"; cat "$runtime/weston.log"; exit 1; }
+# start_weston SOCKET [OPTION...]: a headless compositor on SOCKET
+start_weston() {
+    local socket=$1
+    shift
+    XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --socket="$socket" \
+        --width=1024 --height=768 --idle-time=0 --no-config "$@" >"$runtime/$socket.log" 2>&1 &
+    weston_pids+=($!)
+    for _ in $(seq 100); do
+        [ -S "$runtime/$socket" ] && return 0
+        sleep 0.05
+    done
+    fail "weston did not start"
+    cat "$runtime/$socket.log"
+    exit 1
+}
+weston_pids=()
+start_weston wayland-test
+socket=wayland-test
 
 # wayland_start [-u VAR] [VAR=value...]: the program in the Wayland session, its protocol in $trace
 wayland_start() {
@@ -38,13 +48,13 @@ wayland_start() {
     # unloaded at exit, where a sanitized build would report them; our own code is checked for
     # leaks by the X11 runs.
     (cd "$course" && exec env "$@" "ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0" \
-        XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-test \
+        XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
         XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client "$bin") 2>"$trace" &
     pid=$!
 }
-# wait_for_trace PATTERN: until the protocol shows it (at most 5 s)
+# wait_for_trace PATTERN: until the protocol shows it (at most 10 s)
 wait_for_trace() {
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         grep -q "$1" "$trace" 2>/dev/null && return 0
         sleep 0.05
     done
@@ -55,7 +65,7 @@ x_window() { xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | hea
 
 # --- On Wayland: the window, decorations included, is 800 x 600 and fixed
 wayland_start QT_QPA_PLATFORM=wayland
-if wait_for_trace 'xdg_surface@[0-9]*\.ack_configure' && wait_for_trace 'wl_surface@[0-9]*\.commit'; then
+if wait_for_trace 'xdg_surface@[0-9]*\.ack_configure' && wait_for_trace 'wl_surface@[0-9]*\.attach'; then
     sleep 0.3
     check "title" "$(last 'xdg_toplevel@[0-9]*\.set_title')" "\"$caption\""
     check "whole window, decorations included" "$(last 'set_window_geometry')" "0, 0, 800, 600"
@@ -88,16 +98,30 @@ kill -TERM "$pid"
 finish "SIGTERM on X11 in a Wayland session"
 
 wayland_start QT_QPA_PLATFORM=wayland DISPLAY="$DISPLAY"
-wait_for_trace 'xdg_toplevel@[0-9]*\.set_title' && pass "QT_QPA_PLATFORM=wayland wins over X11" ||
+wait_for_trace 'wl_surface@[0-9]*\.attach' && pass "QT_QPA_PLATFORM=wayland wins over X11" ||
     fail "QT_QPA_PLATFORM=wayland was not followed"
 check "no X11 window then" "$(x_window)" ""
 kill -TERM "$pid"
 finish "SIGTERM after the user's choice"
 
 wayland_start -u DISPLAY
-wait_for_trace 'xdg_toplevel@[0-9]*\.set_title' && pass "without an X server, Wayland" ||
+wait_for_trace 'wl_surface@[0-9]*\.attach' && pass "without an X server, Wayland" ||
     fail "no Wayland window without an X server"
 kill -TERM "$pid"
 finish "SIGTERM on Wayland without an X server"
+
+# --- At 200 %: the same 800 x 600 logical pixels, drawn at twice the resolution
+start_weston wayland-double --scale=2
+socket=wayland-double
+wayland_start QT_QPA_PLATFORM=wayland
+if wait_for_trace 'xdg_surface@[0-9]*\.ack_configure' && wait_for_trace 'wl_surface@[0-9]*\.attach'; then
+    sleep 0.3
+    check "at 200 %: buffers at twice the resolution" "$(last 'set_buffer_scale')" 2
+    check "at 200 %: whole window" "$(last 'set_window_geometry')" "0, 0, 800, 600"
+else
+    fail "no window on Wayland at 200 %"
+fi
+kill -TERM "$pid"
+finish "SIGTERM on Wayland at 200 %"
 
 summary

@@ -1,0 +1,37 @@
+# The Windows build: the same program from the same sources, with Windows' own file reading,
+# frame, fonts and session end behind the platform headers. Qt is a static cross build
+# (scripts/windows makes it), so there is no Qt Test, no X11 and no fontconfig here.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets)
+
+# The shared target lists name the X11 and fontconfig libraries; on Windows they stand for nothing.
+foreach(name XCB FONTCONFIG)
+  add_library(PkgConfig::${name} INTERFACE IMPORTED)
+endforeach()
+
+# phpd_use_windows_sources(<target> <file.cpp>...)
+# Builds <target> with file_win.cpp in place of each file.cpp given: the Windows variant of a
+# platform module, behind the same header.
+function(phpd_use_windows_sources target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(posix IN LISTS ARGN)
+    string(REGEX REPLACE "\\.cpp$" "_win.cpp" windows "${posix}")
+    list(TRANSFORM sources REPLACE "^${posix}$" "${windows}")
+    # AUTOMOC finds a header by its source's name: name the shared header itself.
+    string(REGEX REPLACE "\\.cpp$" ".h" header "${posix}")
+    get_target_property(dir ${target} SOURCE_DIR)
+    if(EXISTS ${dir}/${header})
+      list(APPEND sources ${header})
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES SOURCES "${sources}")
+endfunction()
+
+# Windows 10 and later, as Qt 6 itself: the API the platform modules may use.
+add_compile_definitions(WINVER=0x0A00 _WIN32_WINNT=0x0A00 UNICODE _UNICODE NOMINMAX
+                        WIN32_LEAN_AND_MEAN)
+
+
+# One .exe with no DLLs beyond Windows' own, the test programs too: the C++ runtime is linked in.
+add_link_options(-static)
+
+add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/../tests/windows ${CMAKE_BINARY_DIR}/tests/windows)

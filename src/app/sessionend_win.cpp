@@ -1,0 +1,47 @@
+#include "app/sessionend.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <windows.h>
+
+namespace {
+
+// Windows ends a session (log-off, shut-down) by asking every top-level window with
+// WM_QUERYENDSESSION, which Qt answers yes for a program that has nothing to save, and then
+// telling it with WM_ENDSESSION. Once that message is answered the system may end the process at
+// any moment, with whatever status it likes, so the program closes its window and ends itself
+// there, with status 0, as after any other close.
+class EndSessionFilter final : public QAbstractNativeEventFilter {
+public:
+    explicit EndSessionFilter(QWidget *mainWindow) : m_mainWindow(mainWindow) {}
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override {
+        if (eventType != "windows_generic_MSG")
+            return false;
+        const MSG *msg = static_cast<const MSG *>(message);
+        if (msg->message != WM_ENDSESSION || msg->wParam == FALSE)
+            return false; // FALSE: another program refused, and the session goes on
+        m_mainWindow->close();
+        ::ExitProcess(0);
+    }
+
+private:
+    QWidget *m_mainWindow;
+};
+
+EndSessionFilter *g_filter = nullptr;
+
+} // namespace
+
+SessionEnd::SessionEnd(QWidget *mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow) {
+    g_filter = new EndSessionFilter(m_mainWindow);
+    QCoreApplication::instance()->installNativeEventFilter(g_filter);
+}
+
+SessionEnd::~SessionEnd() {
+    QCoreApplication::instance()->removeNativeEventFilter(g_filter);
+    delete g_filter;
+    g_filter = nullptr;
+}

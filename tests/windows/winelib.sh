@@ -1,0 +1,130 @@
+# Shared by the Windows tests: a private Wine prefix drawn as a Windows desktop inside the X
+# server, starting the reader there, and clicking and typing into it with real X input. Source it
+# inside with-x11-session after setting tools (the folder of wintool.exe) and work (a scratch
+# folder that the caller removes).
+# shellcheck shell=bash
+
+caption='Tolvarin Offline Javascript Dersler'
+failures=0
+passed=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "PASS: $*"; passed=$((passed + 1)); }
+check() { # check NAME ACTUAL EXPECTED
+    if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: got '$2', expected '$3'"; fi
+}
+summary() {
+    echo "$passed passed, $failures failed"
+    [ "$failures" -eq 0 ]
+}
+
+# Wine keeps its prefix and its desktop files under HOME: both stay in the scratch folder.
+export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko download prompts, and no menu entries or file associations for the desktop.
+export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+wine_env() { HOME="$work/home" "$@"; }
+wine_run() { wine_env wine "$@"; }
+wintool() { wine_run "$tools/wintool.exe" "$@" 2>/dev/null | tr -d '\r'; }
+
+# make_prefix: a new prefix with a virtual desktop (so Wine draws the window frames itself, the
+# Windows way) and the layout's fonts.
+make_prefix() {
+    mkdir -p "$work/home"
+    wine_env wineboot --init >"$work/wineboot.log" 2>&1
+    wine_run reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    wine_run reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1000x740 /f \
+        >/dev/null 2>&1
+    wine_run reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+        >/dev/null 2>&1
+    # The look-alikes Linux uses, under the names the layout asks for.
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts" rename dejavu liberation face
+    rename="$(dirname "${BASH_SOURCE[0]}")/rename-font"
+    dejavu=/usr/share/fonts/truetype/dejavu
+    liberation=/usr/share/fonts/truetype/liberation2
+    for face in ":Regular:" "-Bold:Bold:b" "-Oblique:Italic:i" "-BoldOblique:Bold Italic:z"; do
+        IFS=: read -r file style suffix <<<"$face"
+        "$rename" "$dejavu/DejaVuSans$file.ttf" "$fonts/verdana$suffix.ttf" Verdana "$style"
+    done
+    for face in "Regular:Regular:" "Bold:Bold:bd" "Italic:Italic:i" "BoldItalic:Bold Italic:bi"; do
+        IFS=: read -r file style suffix <<<"$face"
+        "$rename" "$liberation/LiberationSans-$file.ttf" "$fonts/arial$suffix.ttf" Arial "$style"
+    done
+    # Wine draws the frame's buttons with its own Marlett.
+    cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+    # The desktop setting holds for desktops made from now on: end the one that start-up made.
+    wine_env wineserver --kill
+    wine_env wineserver --wait
+    # Kept running between the programs of one test, which then start in a fraction of a second.
+    wine_env wineserver --persistent </dev/null >/dev/null 2>&1
+}
+
+end_prefix() { wine_env wineserver --kill 2>/dev/null || true; }
+
+# The X window that Wine's desktop is drawn into, and where its top-left is on the X screen.
+desktop_origin() {
+    local desktop
+    desktop=$(xdotool search --onlyvisible --name ' - Wine desktop$' 2>/dev/null | head -n1)
+    [ -n "$desktop" ] || return 1
+    xwininfo -id "$desktop" |
+        sed -n 's/^ *Absolute upper-left [XY]: *//p' | tr '\n' ' '
+}
+
+# start EXE DIR [ENV...]: the program in working folder DIR; sets pid, and client_x/client_y,
+# the client area's top-left on the X screen. Wine's file trace goes to $work/trace.
+start() {
+    local exe=$1 dir=$2
+    shift 2
+    (cd "$dir" && exec env "$@" HOME="$work/home" WINEDEBUG=trace+file wine "$exe" \
+        2>"$work/trace") &
+    pid=$!
+    settle || return 1
+}
+
+# settle: the window is up and drawn; its client area is located on the X screen.
+settle() {
+    local found
+    found=$(wintool find "$caption") || { fail "window did not appear"; return 1; }
+    geometry=$found
+    read -r _ cx cy _ < <(grep '^client' <<<"$found")
+    local origin
+    origin=$(desktop_origin) || { fail "no Wine desktop"; return 1; }
+    read -r dx dy <<<"$origin"
+    client_x=$((dx + cx))
+    client_y=$((dy + cy))
+    sleep 0.5
+}
+
+click_client() { # click_client X Y: a left click at client coordinates
+    xdotool mousemove $((client_x + $1)) $((client_y + $2)) click 1
+    sleep 0.3
+}
+
+# finish NAME: the program must end by itself with status 0 within 10 s.
+finish() {
+    for _ in $(seq 200); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "$1: still running"
+        kill -9 "$pid"
+        wait "$pid" 2>/dev/null
+        return
+    fi
+    wait "$pid"
+    check "$1: exit status" "$?" 0
+}
+
+# boxes: how many error boxes (captioned with the application title) are up
+boxes() { wintool count "$1"; }
+wait_for_boxes() { # wait_for_boxes TITLE N
+    for _ in $(seq 40); do
+        [ "$(boxes "$1")" = "$2" ] && return
+        sleep 0.1
+    done
+}
+
+# The text a lesson file shows: Windows-1254 decoded, one LF per line break.
+lesson_text() {
+    iconv -f CP1254 -t UTF-8 "$1" | sed 's/\r$//' | tr '\r' '\n'
+}
