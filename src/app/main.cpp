@@ -4,6 +4,7 @@
 #include "app/startup.h"
 
 int main(int argc, char **argv) {
+    SessionEnd::catchSignals();
     choosePlatform(argc, argv);
     Application app(argc, argv);
     prepareApplication(app);

@@ -11,6 +11,10 @@ class QWidget;
 class SessionEnd final : public QObject {
     Q_OBJECT
 public:
+    // Called first thing at start: a session that ends while the program is still starting
+    // is then answered the same way, once the event loop runs, instead of killing it.
+    static void catchSignals();
+
     explicit SessionEnd(QWidget *mainWindow);
     ~SessionEnd() override;
 

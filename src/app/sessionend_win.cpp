@@ -35,6 +35,9 @@ EndSessionFilter *g_filter = nullptr;
 
 } // namespace
 
+// Windows tells a starting program nothing it must catch before its window exists.
+void SessionEnd::catchSignals() {}
+
 SessionEnd::SessionEnd(QWidget *mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow) {
     g_filter = new EndSessionFilter(m_mainWindow);
     QCoreApplication::instance()->installNativeEventFilter(g_filter);

@@ -80,6 +80,17 @@ rm -rf "$renamed"
 
 start && { kill -TERM "$pid"; finish "SIGTERM (end of session)"; }
 start && { kill -HUP "$pid"; finish "SIGHUP (end of session)"; }
+# A session can end while the program is still starting, before its window exists: from the
+# moment it catches the signal (the dynamic loader runs before that), it ends as cleanly then.
+(cd "$course" && exec "$bin") &
+pid=$!
+for _ in $(seq 2000); do
+    caught=$(sed -n 's/^SigCgt:\t*//p' "/proc/$pid/status" 2>/dev/null)
+    [ -n "$caught" ] && (((0x$caught >> 14) & 1)) && break
+    sleep 0.001
+done
+kill -TERM "$pid"
+finish "SIGTERM during start-up"
 nocourse=$(mktemp -d)
 start "$bin" "$nocourse" && {
     click_client 30 $((76 + 15)) # a lesson title: without a course, the error box comes up
