@@ -109,7 +109,9 @@ def title(w):
 def main_window():
     for _ in range(200):
         for frame, w in client_windows():
-            if title(w) == CAPTION:
+            # Until the window manager has framed it, the window is its own top-level: the
+            # frame's place is known only once it is reparented.
+            if title(w) == CAPTION and frame.id != w.id:
                 return frame, w
         time.sleep(0.05)
     sys.exit("FAIL: the window did not appear")
