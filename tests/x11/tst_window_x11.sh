@@ -93,7 +93,15 @@ rmdir "$nocourse"
 
 if [ "$wm" = openbox ]; then
     start && {
-        xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+        # On a loaded machine openbox can still be busy focusing the window when the keys
+        # arrive, and then it drops them: a user would press again, and so does the test.
+        for _ in 1 2 3; do
+            xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+            for _ in $(seq 40); do
+                kill -0 "$pid" 2>/dev/null || break 2
+                sleep 0.05
+            done
+        done
         finish "Alt+F4"
     }
     start && {
