@@ -45,7 +45,7 @@ TForm1::TForm1(QWidget *parent)
     // The window itself takes the focus that leaves a hidden page; only Tab may bring it here.
     setFocusPolicy(Qt::TabFocus);
     Panel1->show();
-    connect(this, &TForm1::firstFrameShown, this, &TForm1::createHiddenPages);
+    connect(this, &TForm1::firstFrameShown, this, guarded([this] { createHiddenPages(); }));
 }
 
 void TForm1::setVisible(bool visible) {

@@ -26,21 +26,31 @@ int lowestBit(unsigned mask) {
 #endif
 }
 
-// The six Turkish letters where Windows-1254 differs from Latin-1 above 0x9F, patched into
-// units that were widened as Latin-1.
-__m128i patchTurkishLetters(__m128i units) {
+// The six Turkish letters where Windows-1254 differs from Latin-1 above 0x9F: each becomes
+// U+01xx, so their low bytes are swapped and their high bytes set, on the sixteen bytes at once
+// before they are widened.
+struct Widened {
+    __m128i low;
+    __m128i upper;
+};
+
+Widened widenTurkish(__m128i block) {
     struct Patch {
-        short latin1;
-        short turkish;
+        unsigned char latin1;
+        unsigned char turkishLow; // the high byte is 0x01
     };
-    static constexpr Patch Patches[] = {{0xD0, 0x011E}, {0xDD, 0x0130}, {0xDE, 0x015E},
-                                        {0xF0, 0x011F}, {0xFD, 0x0131}, {0xFE, 0x015F}};
+    static constexpr Patch Patches[] = {{0xD0, 0x1E}, {0xDD, 0x30}, {0xDE, 0x5E},
+                                        {0xF0, 0x1F}, {0xFD, 0x31}, {0xFE, 0x5F}};
+    __m128i lowBytes = block;
+    __m128i letters = _mm_setzero_si128();
     for (const Patch &p : Patches) {
-        const __m128i hit = _mm_cmpeq_epi16(units, _mm_set1_epi16(p.latin1));
-        units =
-            _mm_add_epi16(units, _mm_and_si128(hit, _mm_set1_epi16(short(p.turkish - p.latin1))));
+        const __m128i hit = _mm_cmpeq_epi8(block, _mm_set1_epi8(char(p.latin1)));
+        lowBytes = _mm_or_si128(_mm_andnot_si128(hit, lowBytes),
+                                _mm_and_si128(hit, _mm_set1_epi8(char(p.turkishLow))));
+        letters = _mm_or_si128(letters, hit);
     }
-    return units;
+    const __m128i highBytes = _mm_and_si128(letters, _mm_set1_epi8(1));
+    return {_mm_unpacklo_epi8(lowBytes, highBytes), _mm_unpackhi_epi8(lowBytes, highBytes)};
 }
 
 #endif
@@ -77,14 +87,11 @@ std::size_t lessons::toDocumentText(std::string_view bytes, char16_t *out) {
             for (int k = 0; k < span; ++k)
                 out[o + std::size_t(k)] = decodeWindows1254Byte(in[i + std::size_t(k)]);
         } else {
-            __m128i low = _mm_unpacklo_epi8(block, zero);
-            __m128i upper = _mm_unpackhi_epi8(block, zero);
-            if (high) {
-                low = patchTurkishLetters(low);
-                upper = patchTurkishLetters(upper);
-            }
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + o), low);
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + o + 8), upper);
+            const Widened units =
+                high ? widenTurkish(block)
+                     : Widened{_mm_unpacklo_epi8(block, zero), _mm_unpackhi_epi8(block, zero)};
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + o), units.low);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + o + 8), units.upper);
         }
         i += std::size_t(span);
         o += std::size_t(span);
