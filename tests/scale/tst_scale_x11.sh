@@ -30,15 +30,6 @@ near() {                                             # near NAME ACTUAL EXPECTED
         fail "$1: got $2, expected $3 within a device pixel"
     fi
 }
-outer_window() {
-    local w=$1 parent root
-    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
-    while :; do
-        parent=$(xwininfo -children -id "$w" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-        [ "$parent" = "$root" ] && { echo "$w"; return; }
-        w=$parent
-    done
-}
 opened_lessons() { grep -o '"[^"]*dersler/[^"]*"' "$work/trace" | tr -d '"' | tr '\n' ' '; }
 # click_logical X Y: a left click at a point of the layout, in logical client pixels
 click_logical() { click_client "$(dev "$1")" "$(dev "$2")"; }

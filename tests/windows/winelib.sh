@@ -4,19 +4,7 @@
 # folder that the caller removes).
 # shellcheck shell=bash
 
-caption='Tolvarin Offline Javascript Dersler'
-failures=0
-passed=0
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "PASS: $*"; passed=$((passed + 1)); }
-check() { # check NAME ACTUAL EXPECTED
-    if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: got '$2', expected '$3'"; fi
-}
-summary() {
-    echo "$passed passed, $failures failed"
-    [ "$failures" -eq 0 ]
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../x11/results.sh"
 
 # Wine keeps its prefix and its desktop files under HOME: both stay in the scratch folder.
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
@@ -99,21 +87,8 @@ click_client() { # click_client X Y: a left click at client coordinates
     sleep 0.3
 }
 
-# finish NAME: the program must end by itself with status 0 within 10 s.
-finish() {
-    for _ in $(seq 200); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "$1: still running"
-        kill -9 "$pid"
-        wait "$pid" 2>/dev/null
-        return
-    fi
-    wait "$pid"
-    check "$1: exit status" "$?" 0
-}
+# finish NAME: as in results.sh, with the longer wait that Wine needs to end a process.
+finish() { finish_within "$1" 10; }
 
 # boxes: how many error boxes (captioned with the application title) are up
 boxes() { wintool count "$1"; }

@@ -9,16 +9,6 @@ course=$2
 wm=${3:-openbox}
 . "$(dirname "$0")/x11lib.sh"
 
-# The window the window manager put around ours: the ancestor that is a child of the root.
-outer_window() {
-    local w=$1 parent root
-    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
-    while :; do
-        parent=$(xwininfo -children -id "$w" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-        [ "$parent" = "$root" ] && { echo "$w"; return; }
-        w=$parent
-    done
-}
 
 
 # --- Geometry and frame

@@ -1,21 +1,9 @@
-# Shared by the X11 tests: results, starting the real program and waiting for it to settle,
+# Shared by the X11 tests: results (results.sh), starting the real program and waiting for it to settle,
 # clicking into its window with real input, and waiting for it to end. Source it after setting
 # bin (the program), course (its working directory) and wm (openbox or none).
 # shellcheck shell=bash
 
-caption='Tolvarin Offline Javascript Dersler'
-failures=0
-passed=0
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "PASS: $*"; passed=$((passed + 1)); }
-check() { # check NAME ACTUAL EXPECTED
-    if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: got '$2', expected '$3'"; fi
-}
-summary() {
-    echo "$passed passed, $failures failed"
-    [ "$failures" -eq 0 ]
-}
+. "$(dirname "${BASH_SOURCE[0]}")/results.sh"
 
 # start [BINARY [WORKING_DIRECTORY [PATH [WRAPPER...]]]]: sets pid and win. A wrapper command
 # (strace, say) runs the program; pid is then the wrapper's.
@@ -54,20 +42,15 @@ wait_for_windows() {
     done
 }
 
-# finish NAME: the program must end by itself with status 0 within 5 s.
-finish() {
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
+# The window the window manager put around ours: the ancestor that is a child of the root.
+outer_window() {
+    local w=$1 parent root
+    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    while :; do
+        parent=$(xwininfo -children -id "$w" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [ "$parent" = "$root" ] && { echo "$w"; return; }
+        w=$parent
     done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "$1: still running"
-        kill -9 "$pid"
-        wait "$pid" 2>/dev/null
-        return
-    fi
-    wait "$pid"
-    check "$1: exit status" "$?" 0
 }
 
 info() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p"; }
