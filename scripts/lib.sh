@@ -3,14 +3,16 @@
 
 PHPD_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building and running the reader needs on a fresh Debian 12.
+# What building and running the reader needs on a fresh Debian 12. The headings are in the stand-in
+# for Verdana bold italic, DejaVu Sans Bold Oblique, which fonts-dejavu-extra ships: without it
+# they are slanted by Qt and differ from the README's pictures.
 PHPD_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev
-                     fonts-dejavu-core fonts-liberation)
+                     fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
 # What the tests need on top: a real X server, a window manager and real input.
 PHPD_TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl strace python3 python3-xlib)
-# Packaging tests: installing, the .deb and its checkers, reading the lesson view's text back;
-# running the course's PHP examples.
-PHPD_TEST_PACKAGES+=(dpkg-dev lintian desktop-file-utils appstream man-db xclip
+# Packaging tests: installing, the .deb (CPack's shlibdeps step runs file(1)) and its checkers,
+# reading the lesson view's text back; running the course's PHP examples.
+PHPD_TEST_PACKAGES+=(dpkg-dev file lintian desktop-file-utils appstream man-db xclip
                      php-cli php-mbstring php-sqlite3)
 # Screenshots and X resources (scale), a private session bus and AT-SPI (screen readers), a
 # headless Wayland compositor and Qt's Wayland platform.
