@@ -13,7 +13,11 @@ work=$(mktemp -d)
 trap 'end_prefix; rm -rf "$work"' EXIT
 . "$(dirname "$0")/winelib.sh"
 
-make_prefix
+make_prefix || {
+    fail "the Wine prefix could not be made with the layout's fonts"
+    summary
+    exit
+}
 drive="$WINEPREFIX/drive_c"
 folder="$drive/Program Files/PHP Dersleri"
 shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\PHP Dersleri.lnk'

@@ -24,7 +24,11 @@ OPENER
 chmod +x "$work/bin/xdg-open"
 unset BROWSER DEFAULT_BROWSER
 
-make_prefix
+make_prefix || {
+    fail "the Wine prefix could not be made with the layout's fonts"
+    summary
+    exit
+}
 
 title() { click_client $(($1 + 4)) $((76 + $2 + 6)); } # title X Y: a title at its page position
 contents() { click_client 600 537; }                   # "İÇİNDEKİLER"

@@ -31,14 +31,16 @@ make_prefix() {
     liberation=/usr/share/fonts/truetype/liberation2
     for face in ":Regular:" "-Bold:Bold:b" "-Oblique:Italic:i" "-BoldOblique:Bold Italic:z"; do
         IFS=: read -r file style suffix <<<"$face"
-        "$rename" "$dejavu/DejaVuSans$file.ttf" "$fonts/verdana$suffix.ttf" Verdana "$style"
+        "$rename" "$dejavu/DejaVuSans$file.ttf" "$fonts/verdana$suffix.ttf" Verdana "$style" ||
+            { echo "make_prefix: no $dejavu/DejaVuSans$file.ttf" >&2; return 1; }
     done
     for face in "Regular:Regular:" "Bold:Bold:bd" "Italic:Italic:i" "BoldItalic:Bold Italic:bi"; do
         IFS=: read -r file style suffix <<<"$face"
-        "$rename" "$liberation/LiberationSans-$file.ttf" "$fonts/arial$suffix.ttf" Arial "$style"
+        "$rename" "$liberation/LiberationSans-$file.ttf" "$fonts/arial$suffix.ttf" Arial "$style" ||
+            { echo "make_prefix: no $liberation/LiberationSans-$file.ttf" >&2; return 1; }
     done
     # Wine draws the frame's buttons with its own Marlett.
-    cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+    cp /usr/share/wine/fonts/marlett.ttf "$fonts/" || return 1
     # The desktop setting holds for desktops made from now on: end the one that start-up made.
     wine_env wineserver --kill
     wine_env wineserver --wait
