@@ -16,12 +16,7 @@ function(phpd_use_windows_sources target)
   foreach(posix IN LISTS ARGN)
     string(REGEX REPLACE "\\.cpp$" "_win.cpp" windows "${posix}")
     list(TRANSFORM sources REPLACE "^${posix}$" "${windows}")
-    # AUTOMOC finds a header by its source's name: name the shared header itself.
-    string(REGEX REPLACE "\\.cpp$" ".h" header "${posix}")
-    get_target_property(dir ${target} SOURCE_DIR)
-    if(EXISTS ${dir}/${header})
-      list(APPEND sources ${header})
-    endif()
+    # The shared header is listed among the layer's sources already, for AUTOMOC.
   endforeach()
   set_target_properties(${target} PROPERTIES SOURCES "${sources}")
 endfunction()

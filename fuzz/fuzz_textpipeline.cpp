@@ -4,7 +4,7 @@
 
 #include "lessons/capacity.h"
 #include "lessons/documenttext.h"
-#include "lessons/linebreaks.h"
+#include "support/reference.h"
 #include "lessons/windows1254.h"
 
 #include <algorithm>
@@ -61,7 +61,7 @@ std::string crLfToLf(const std::string &rewritten) {
 
 // The document's form made the long way: every CR LF of the rewritten, decoded text one U+2029.
 std::u16string documentFormOf(const std::string &rewritten) {
-    const std::u16string units = lessons::decodeWindows1254(rewritten);
+    const std::u16string units = reference::decodeWindows1254(rewritten);
     std::u16string form;
     for (std::size_t i = 0; i < units.size(); ++i) {
         if (units[i] == u'\r') {
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     std::string text = input;
     const char *buffer = text.data();
-    lessons::rewriteLineBreaks(text);
+    reference::rewriteLineBreaks(text);
 
     // No lone CR or LF is left: every CR is followed by LF and every LF follows a CR.
     require(!hasLoneBreak(text));
@@ -119,11 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Rewriting a rewritten text changes nothing and copies nothing.
     const std::string once = text;
     const char *rewrittenBuffer = text.data();
-    lessons::rewriteLineBreaks(text);
+    reference::rewriteLineBreaks(text);
     require(text == once && text.data() == rewrittenBuffer);
 
     // One unit per byte: nothing of the text is dropped or merged on its way to the view.
-    require(lessons::decodeWindows1254(text).size() == text.size());
+    require(reference::decodeWindows1254(text).size() == text.size());
 
     // The one-pass form is the long way's, unit for unit, and never writes past its room.
     std::vector<char16_t> out(input.size());

@@ -18,7 +18,7 @@ void TForm1::createContentsPage() {
     for (const lessons::LessonTitle *title : titles) {
         const auto &style =
             title->style == lessons::TitleStyle::Heading ? m_styles.heading : m_styles.item;
-        const QString caption = QString::fromUtf8(title->caption.data(), title->caption.size());
+        const QString caption = tableText(title->caption);
         // Without a pointer of its own a title shows the page's arrow ("Döngüler" does).
         const auto pointer =
             title->handCursor ? std::optional(Qt::PointingHandCursor) : std::nullopt;

@@ -2,7 +2,7 @@
 #include "ana/placement.h"
 #include "ana/tform1.h"
 #include "links/linktable.h"
-#include "links/openlink.h"
+#include "platform/openlink.h"
 #include "widgets/clicklabel.h"
 #include "widgets/picture.h"
 #include "widgets/textview.h"
@@ -11,17 +11,13 @@
 
 namespace {
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // The section a topic link belongs to. Every section has the same topic captions ("Dersler",
 // "Örnekler", ...): a screen reader tells them apart by this.
 QString sectionOf(std::string_view control) {
     for (const links::Section &section : links::sections())
         for (const links::Topic &topic : section.topics())
             if (topic.control == control)
-                return fromUtf8(section.title);
+                return tableText(section.title);
     return {};
 }
 
@@ -33,14 +29,14 @@ void TForm1::createCoursesPage() {
     // into the link below it, and there the link must lie on top and take the click.
     const QPixmap bullet = Picture::forScale(":/bullet.bmp", devicePixelRatioF());
     for (const links::Bullet &b : links::bullets())
-        place(new Picture(bullet, Panel3), fromUtf8(b.control), b.left, b.top)
+        place(new Picture(bullet, Panel3), tableText(b.control), b.left, b.top)
             ->setAccessibleDescription(QStringLiteral("Madde işareti"));
 
     for (const links::LinkLabel &link : links::linkLabels()) {
         auto *label =
-            place(new ClickLabel(fromUtf8(link.caption),
+            place(new ClickLabel(tableText(link.caption),
                                  link.isTitle ? m_styles.footerBold : *m_linkStyle, Panel3),
-                  fromUtf8(link.control), link.left, link.top, Qt::PointingHandCursor);
+                  tableText(link.control), link.left, link.top, Qt::PointingHandCursor);
         label->setOpensLink(true);
         if (!link.isTitle)
             label->setAccessibleDescription(sectionOf(link.control));
@@ -55,5 +51,5 @@ void TForm1::createCoursesPage() {
     Memo2->setGeometry(483, 17, 254, 160);
     Memo2->setReadOnly(true);
     Memo2->setAccessibleName(QStringLiteral("Duyuru"));
-    Memo2->setPlainText(fromUtf8(links::announcementText()));
+    Memo2->setPlainText(tableText(links::announcementText()));
 }

@@ -1,9 +1,10 @@
+#include "ana/placement.h"
 #include "ana/tform1.h"
 #include "lessons/capacity.h"
 #include "lessons/catalogue.h"
 #include "lessons/lessonfile.h"
 #include "lessons/lessonpath.h"
-#include "lessons/lessonview.h"
+#include "widgets/lessonview.h"
 #include "widgets/textview.h"
 
 void TForm1::createLessonPage() {
@@ -27,7 +28,7 @@ void TForm1::OpenLesson(int n) {
     // A screen reader names the page and its text after the lesson when it comes up.
     for (const lessons::LessonTitle &title : lessons::lessonCatalogue())
         if (title.lesson == n) {
-            const QString caption = QString::fromUtf8(title.caption.data(), title.caption.size());
+            const QString caption = tableText(title.caption);
             Panel2->setAccessibleName(caption);
             Memo1->setAccessibleName(caption);
             break;

@@ -3,7 +3,7 @@
 #include "accessibility/accessibility.h"
 #include "ana/action.h"
 #include "ana/placement.h"
-#include "lessons/lessonview.h"
+#include "widgets/lessonview.h"
 #include "platform/frameextents.h"
 #include "platform/outergeometry.h"
 #include "widgets/clicklabel.h"

@@ -10,9 +10,3 @@ QString applicationTitle(const QString &executablePath) {
     const qsizetype first = name.front().isHighSurrogate() && name.size() > 1 ? 2 : 1;
     return name.left(first) + name.mid(first).toLower();
 }
-
-QString errorBoxText(const QString &message) {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
-}

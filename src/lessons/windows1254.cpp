@@ -55,10 +55,3 @@ static_assert(Windows1254[0x7F] == u'\x7F' && Windows1254[0xFF] == u'\xFF');
 } // namespace
 
 const std::array<char16_t, 256> lessons::detail::Windows1254Units = Windows1254;
-
-std::u16string lessons::decodeWindows1254(std::string_view bytes) {
-    std::u16string units(bytes.size(), u'\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        units[i] = Windows1254[static_cast<unsigned char>(bytes[i])];
-    return units;
-}

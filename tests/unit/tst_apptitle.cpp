@@ -1,4 +1,5 @@
 #include "app/apptitle.h"
+#include "widgets/errorbox.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "accessibility/accessibility.h"
-#include "support.h"
+#include "support/window.h"
 #include "widgets/clicklabel.h"
 
 #include <QAccessible>

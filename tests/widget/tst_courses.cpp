@@ -1,6 +1,6 @@
 #include "ana/tform1.h"
 #include "links/linktable.h"
-#include "support.h"
+#include "support/window.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

@@ -3,28 +3,17 @@
 #include "ana/tform1.h"
 #include "lessons/capacity.h"
 #include "lessons/catalogue.h"
-#include "support.h"
+#include "support/window.h"
 
 #include <QPlainTextEdit>
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PHPD_UNDER_ASAN 1
-#endif
 
 using namespace support;
 
 namespace {
-
-QWidget *titleOf(QWidget *form, int lesson) {
-    for (const lessons::LessonTitle &t : lessons::lessonCatalogue())
-        if (t.lesson == lesson)
-            return control(form, QByteArray("Label" + QByteArray::number(t.label)).constData());
-    qFatal("no lesson %d", lesson);
-}
 
 long residentKiB() {
     long pages = 0, resident = 0;
@@ -34,16 +23,6 @@ long residentKiB() {
         std::fclose(statm);
     }
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
-
-int openDescriptors() {
-    int count = 0;
-    if (DIR *fds = ::opendir("/proc/self/fd")) {
-        while (::readdir(fds) != nullptr)
-            ++count;
-        ::closedir(fds);
-    }
-    return count;
 }
 
 // Answers every error box with OK as soon as it is up, and keeps what the last one said.

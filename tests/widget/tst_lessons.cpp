@@ -1,6 +1,6 @@
 #include "ana/tform1.h"
 #include "lessons/catalogue.h"
-#include "support.h"
+#include "support/window.h"
 #include "widgets/clicklabel.h"
 
 #include <QDir>
@@ -74,10 +74,7 @@ void TestLessons::writeLesson(int n, const QByteArray &bytes) {
 }
 
 QWidget *TestLessons::titleOf(int lesson) {
-    for (const lessons::LessonTitle &t : lessons::lessonCatalogue())
-        if (t.lesson == lesson)
-            return control(m_form, QByteArray("Label" + QByteArray::number(t.label)).constData());
-    qFatal("no lesson %d", lesson);
+    return support::titleOf(m_form, lesson);
 }
 
 void TestLessons::openByClick(int lesson) {

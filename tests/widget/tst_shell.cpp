@@ -1,6 +1,6 @@
 #include "ana/action.h"
 #include "ana/tform1.h"
-#include "support.h"
+#include "support/window.h"
 #include "widgets/clicklabel.h"
 #include "widgets/labelstyle.h"
 

@@ -1,4 +1,5 @@
 #include "lessons/lessonfile.h"
+#include "support/process.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <string>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,13 +21,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PHPD_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PHPD_UNDER_ASAN 1
-#endif
-#endif
 
 namespace {
 
@@ -41,17 +34,6 @@ struct Outcome {
     QByteArray payload;      // the text read, or the error's message
     int leakedDescriptors{}; // descriptors open after the call that were not before it
 };
-
-int openDescriptors() {
-    DIR *fds = ::opendir("/proc/self/fd");
-    if (fds == nullptr)
-        return -1;
-    int count = 0;
-    while (::readdir(fds) != nullptr)
-        ++count;
-    ::closedir(fds);
-    return count;
-}
 
 // Keeps a broken reader that sizes its buffer from the file from getting gigabytes: it then
 // fails with bad_alloc instead of silently succeeding on a huge sparse file.
@@ -106,7 +88,7 @@ Outcome readInChild(const QString &workDir, const QByteArray &path, std::size_t 
         if (::chdir(QFile::encodeName(workDir).constData()) != 0)
             ::_exit(2);
         capAddressSpace();
-        const int before = openDescriptors();
+        const int before = support::openDescriptors();
         char kind = 'X';
         std::string payload;
         try {
@@ -118,7 +100,7 @@ Outcome readInChild(const QString &workDir, const QByteArray &path, std::size_t 
         } catch (const std::exception &error) {
             payload = error.what();
         }
-        reportAndExit(pipeFds[1], kind, openDescriptors() - before, payload);
+        reportAndExit(pipeFds[1], kind, support::openDescriptors() - before, payload);
     }
 
     ::close(pipeFds[1]);

@@ -1,6 +1,6 @@
 #include "lessons/catalogue.h"
 #include "lessons/lessonpath.h"
-#include "lessons/linebreaks.h"
+#include "support/reference.h"
 #include "lessons/windows1254.h"
 
 #include <QStringEncoder>
@@ -127,7 +127,7 @@ void TestLessonLogic::lineBreaksBecomeCrLf() {
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, expected);
     std::string rewritten = text(input);
-    lessons::rewriteLineBreaks(rewritten);
+    reference::rewriteLineBreaks(rewritten);
     QCOMPARE(bytes(rewritten), expected);
 }
 
@@ -148,7 +148,7 @@ void TestLessonLogic::textWithoutLoneBreaksIsNotTouched() {
     std::string kept = text(input);
     const char *before = kept.data();
     const std::size_t capacity = kept.capacity();
-    lessons::rewriteLineBreaks(kept);
+    reference::rewriteLineBreaks(kept);
     QCOMPARE(static_cast<const void *>(kept.data()), static_cast<const void *>(before));
     QCOMPARE(kept.capacity(), capacity);
     QCOMPARE(bytes(kept), input);
@@ -158,9 +158,9 @@ void TestLessonLogic::everyByteDecodesToOneUnit() {
     std::string all(256, '\0');
     for (int b = 0; b < 256; ++b)
         all[std::size_t(b)] = char(b);
-    const std::u16string units = lessons::decodeWindows1254(all);
+    const std::u16string units = reference::decodeWindows1254(all);
     QCOMPARE(units.size(), all.size());
-    QVERIFY(lessons::decodeWindows1254({}).empty());
+    QVERIFY(reference::decodeWindows1254({}).empty());
 }
 
 // The code points were taken from glibc (iconv -f WINDOWS-1254 -t UTF-16LE, byte by byte), not
@@ -180,7 +180,7 @@ void TestLessonLogic::bytesDecodeAsGlibcDoes() {
     for (int b = 0; b < 256; ++b) {
         const auto known = glibc.find(b);
         const char16_t expected = known != glibc.end() ? known->second : char16_t(b);
-        const std::u16string units = lessons::decodeWindows1254(std::string(1, char(b)));
+        const std::u16string units = reference::decodeWindows1254(std::string(1, char(b)));
         QVERIFY2(units.size() == 1 && units[0] == expected,
                  qPrintable(QStringLiteral("byte 0x%1").arg(b, 2, 16, QLatin1Char('0'))));
     }
@@ -190,7 +190,7 @@ void TestLessonLogic::bytesDecodeAsGlibcDoes() {
 void TestLessonLogic::turkishLettersDecode() {
     const QByteArray encoded("\xd0\xdd\xde\xf0\xfd\xfe\xe7\xf6\xd6\xfc");
     const QString letters = QString::fromUtf8("ĞİŞğışçöÖü");
-    QCOMPARE(QString::fromStdU16String(lessons::decodeWindows1254(text(encoded))), letters);
+    QCOMPARE(QString::fromStdU16String(reference::decodeWindows1254(text(encoded))), letters);
 
     // Back through the platform's own encoder, where Qt has one (it needs ICU).
     QStringEncoder encoder("windows-1254");

@@ -2,7 +2,7 @@
 // view's capacity.
 #include "lessons/capacity.h"
 #include "lessons/documenttext.h"
-#include "lessons/linebreaks.h"
+#include "support/reference.h"
 #include "lessons/windows1254.h"
 
 #include <QRandomGenerator>
@@ -25,8 +25,8 @@ std::u16string documentText(const QByteArray &bytes) {
 // decoded, each CR LF then one block separator.
 std::u16string longWay(const QByteArray &bytes) {
     std::string text = bytes.toStdString();
-    lessons::rewriteLineBreaks(text);
-    const std::u16string units = lessons::decodeWindows1254(text);
+    reference::rewriteLineBreaks(text);
+    const std::u16string units = reference::decodeWindows1254(text);
     std::u16string form;
     for (std::size_t i = 0; i < units.size(); ++i) {
         form += units[i] == u'\r' ? u'\u2029' : units[i];

@@ -1,4 +1,4 @@
-#include "links/openlink.h"
+#include "platform/openlink.h"
 
 #include <QByteArray>
 #include <QDesktopServices>

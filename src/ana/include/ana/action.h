@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/errorbox.h"
+#include "widgets/errorbox.h"
 
 #include <QString>
 

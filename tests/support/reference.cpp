@@ -1,4 +1,6 @@
-#include "lessons/linebreaks.h"
+#include "support/reference.h"
+
+#include "lessons/windows1254.h"
 
 #include <cstddef>
 
@@ -23,7 +25,7 @@ std::size_t countLoneBreaks(const std::string &text) {
 
 } // namespace
 
-void lessons::rewriteLineBreaks(std::string &text) {
+void reference::rewriteLineBreaks(std::string &text) {
     // Most lesson files are written with CR LF already; scanning first spares them the copy.
     const std::size_t lone = countLoneBreaks(text);
     if (lone == 0)
@@ -43,4 +45,11 @@ void lessons::rewriteLineBreaks(std::string &text) {
         }
     }
     text.swap(rewritten);
+}
+
+std::u16string reference::decodeWindows1254(std::string_view bytes) {
+    std::u16string units(bytes.size(), u'\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        units[i] = lessons::decodeWindows1254Byte(static_cast<unsigned char>(bytes[i]));
+    return units;
 }

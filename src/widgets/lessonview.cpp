@@ -1,4 +1,4 @@
-#include "lessons/lessonview.h"
+#include "widgets/lessonview.h"
 
 #include "lessons/documenttext.h"
 

@@ -1,6 +1,4 @@
-#include "app/errorbox.h"
-
-#include "app/apptitle.h"
+#include "widgets/errorbox.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -41,4 +39,10 @@ void showErrorBox(const QString &message) {
                        Qt::WindowCloseButtonHint);
     const StayUp stayUp(&box);
     box.exec();
+}
+
+QString errorBoxText(const QString &message) {
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
 }

@@ -4,6 +4,8 @@
 // does, so that stacking, grabs and hit-testing are those of the running program.
 
 #include "ana/tform1.h"
+#include "lessons/catalogue.h"
+#include "support/process.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,6 +28,14 @@ inline QWidget *control(QWidget *form, const char *name) {
     if (!w)
         qFatal("no control named %s", name);
     return w;
+}
+
+// The title that opens `lesson` on the contents page.
+inline QWidget *titleOf(QWidget *form, int lesson) {
+    for (const lessons::LessonTitle &t : lessons::lessonCatalogue())
+        if (t.lesson == lesson)
+            return control(form, QByteArray("Label" + QByteArray::number(t.label)).constData());
+    qFatal("no lesson %d", lesson);
 }
 
 // Centre of `w`, in the coordinates of its top-level window.
