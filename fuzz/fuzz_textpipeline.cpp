@@ -4,8 +4,8 @@
 
 #include "lessons/capacity.h"
 #include "lessons/documenttext.h"
-#include "support/reference.h"
 #include "lessons/windows1254.h"
+#include "support/reference.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,10 +3,10 @@
 #include "accessibility/accessibility.h"
 #include "ana/action.h"
 #include "ana/placement.h"
-#include "widgets/lessonview.h"
 #include "platform/frameextents.h"
 #include "platform/outergeometry.h"
 #include "widgets/clicklabel.h"
+#include "widgets/lessonview.h"
 #include "widgets/picture.h"
 #include "widgets/textview.h"
 

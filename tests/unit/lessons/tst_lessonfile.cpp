@@ -21,7 +21,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-
 namespace {
 
 constexpr std::size_t DefaultCapacity = lessons::LessonCapacity;

@@ -1,7 +1,7 @@
 #include "lessons/catalogue.h"
 #include "lessons/lessonpath.h"
-#include "support/reference.h"
 #include "lessons/windows1254.h"
+#include "support/reference.h"
 
 #include <QStringEncoder>
 #include <QTest>

@@ -2,8 +2,8 @@
 // view's capacity.
 #include "lessons/capacity.h"
 #include "lessons/documenttext.h"
-#include "support/reference.h"
 #include "lessons/windows1254.h"
+#include "support/reference.h"
 
 #include <QRandomGenerator>
 #include <QTest>
