@@ -64,7 +64,7 @@ check "frame buttons and sizing" "$(grep '^minimize' <<<"$geometry")" \
     "minimize 0 maximize 0 sizing 0 sysmenu 1"
 shot contents
 
-# --- Titles open their own lessons, read only, shared with nobody, and show their text
+# --- Titles open their own lessons, read only, shared with readers only, and show their text
 title 12 9 # "PHP'ye Giriş", lesson 1
 shot lesson
 check "lesson 1 is shown" "$(copy_view)" "$(lesson_text "$course/dersler/1.txt")"
