@@ -32,6 +32,9 @@ PlatformArguments::PlatformArguments(int argc, char **argv, const std::string &p
     }
     m_argc = static_cast<int>(m_argv.size());
     m_argv.push_back(nullptr);
+    for (int i = 1; i + 1 < m_argc; ++i)
+        if (namesPlatform({&m_argv[std::size_t(i)], 1}) && m_argv[std::size_t(i) + 1])
+            m_named = m_argv[std::size_t(i) + 1];
 }
 
 std::string displayFailure(std::string_view program, std::string_view platform,
@@ -47,7 +50,7 @@ std::string displayFailure(std::string_view program, std::string_view platform,
         return line.append(" \"").append(waylandDisplay).append("\"");
     }
     line += ": cannot reach the display";
-    if (platform.empty() || platform == "xcb") {
+    if (platform.empty() || platform.starts_with("xcb")) {
         if (x11Display.empty())
             return line + " (DISPLAY is not set)";
         return line.append(" \"").append(x11Display).append("\"");

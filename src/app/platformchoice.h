@@ -45,12 +45,13 @@ public:
     int &argc() { return m_argc; }
     char **argv() { return m_argv.data(); }
     std::string_view program() const { return m_argc > 0 && m_argv[0] ? m_argv[0] : ""; }
-    // The platform added, or empty.
-    const std::string &platform() const { return m_platform; }
+    // The platform the command line names: the one added, or the user's own; empty for none.
+    std::string_view platform() const { return m_named; }
 
 private:
     std::string m_option{"-platform"};
     std::string m_platform;
+    std::string_view m_named;
     std::vector<char *> m_argv; // ends with a null pointer, as a main's own does
     int m_argc = 0;
 };

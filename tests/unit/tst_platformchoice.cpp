@@ -63,19 +63,29 @@ private slots:
         QTest::addColumn<QByteArray>("platform");
         QTest::addColumn<QList<QByteArray>>("given");
         QTest::addColumn<QList<QByteArray>>("expected");
+        QTest::addColumn<QByteArray>("named"); // the platform the command line names
         using L = QList<QByteArray>;
         QTest::newRow("chosen, program only")
-            << QByteArray("xcb") << L{"php-dersleri"} << L{"php-dersleri", "-platform", "xcb"};
+            << QByteArray("xcb") << L{"php-dersleri"} << L{"php-dersleri", "-platform", "xcb"}
+            << QByteArray("xcb");
         QTest::newRow("chosen, with arguments")
             << QByteArray("wayland") << L{"./php-dersleri", "-style", "fusion"}
-            << L{"./php-dersleri", "-platform", "wayland", "-style", "fusion"};
+            << L{"./php-dersleri", "-platform", "wayland", "-style", "fusion"}
+            << QByteArray("wayland");
         QTest::newRow("no choice") << QByteArray() << L{"php-dersleri", "-style", "fusion"}
-                                   << L{"php-dersleri", "-style", "fusion"};
+                                   << L{"php-dersleri", "-style", "fusion"} << QByteArray();
+        QTest::newRow("the user's own")
+            << QByteArray() << L{"php-dersleri", "--platform", "xcb"}
+            << L{"php-dersleri", "--platform", "xcb"} << QByteArray("xcb");
+        QTest::newRow("an option without its name")
+            << QByteArray() << L{"php-dersleri", "-platform"} << L{"php-dersleri", "-platform"}
+            << QByteArray();
     }
     void platformOption() {
         QFETCH(QByteArray, platform);
         QFETCH(QList<QByteArray>, given);
         QFETCH(QList<QByteArray>, expected);
+        QFETCH(QByteArray, named);
         std::vector<char *> argv;
         for (QByteArray &argument : given)
             argv.push_back(argument.data());
@@ -88,6 +98,8 @@ private slots:
         QCOMPARE(arguments.argv()[arguments.argc()], nullptr);
         QCOMPARE(QByteArray(arguments.program().data(), qsizetype(arguments.program().size())),
                  given.first());
+        QCOMPARE(QByteArray(arguments.platform().data(), qsizetype(arguments.platform().size())),
+                 named);
     }
 };
 
