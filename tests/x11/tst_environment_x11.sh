@@ -65,7 +65,7 @@ drawn() {
 import struct, sys
 data = open(sys.argv[1], "rb").read()
 h = struct.unpack(">25I", data[:100])
-size, order, bpp, stride, colours = h[0], h[7], h[11], h[12], h[19]
+size, bpp, stride, colours = h[0], h[11], h[12], h[19]
 pixels = data[size + 12 * colours:]
 x, y, w, hh = map(int, sys.argv[2:6])
 step = bpp // 8
