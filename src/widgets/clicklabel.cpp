@@ -20,9 +20,9 @@ ClickLabel::ClickLabel(const QString &text, const LabelStyle &style, QWidget *pa
         positions.append(QPointF(x, m_style.metrics.ascent()));
         x += advance.x();
     }
-    // A face with none of these glyphs (a desktop without the wanted fonts or anything like
-    // them) would leave the label blank: Qt's own text drawing then finds whatever font the
-    // system has for them, as the rest of the window does. Glyph 0 is "no glyph".
+    // A face that lacks any of these glyphs (a desktop without the wanted fonts, whose stand-in
+    // does not cover the text) would leave them blank: Qt's own text drawing then finds whatever
+    // font the system has for them, as the rest of the window does. Glyph 0 is "no glyph".
     m_drawsText = !raw.isValid() || indexes.size() != text.size() || indexes.contains(0);
     if (m_drawsText) {
         m_width = m_style.metrics.horizontalAdvance(text);
