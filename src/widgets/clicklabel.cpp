@@ -20,6 +20,15 @@ ClickLabel::ClickLabel(const QString &text, const LabelStyle &style, QWidget *pa
         positions.append(QPointF(x, m_style.metrics.ascent()));
         x += advance.x();
     }
+    // A face that lacks any of these glyphs (a desktop without the wanted fonts, whose stand-in
+    // does not cover the text) would leave them blank: Qt's own text drawing then finds whatever
+    // font the system has for them, as the rest of the window does. Glyph 0 is "no glyph".
+    m_drawsText = !raw.isValid() || indexes.size() != text.size() || indexes.contains(0);
+    if (m_drawsText) {
+        m_width = m_style.metrics.horizontalAdvance(text);
+        resize(sizeHint());
+        return;
+    }
     m_width = qCeil(x);
     m_glyphs.setRawFont(raw);
     m_glyphs.setGlyphIndexes(indexes);
@@ -35,7 +44,15 @@ void ClickLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     painter.setPen(m_style.color.isValid() ? m_style.color : palette().windowText().color());
-    painter.drawGlyphRun(QPointF(0, 0), m_glyphs);
+    if (m_drawsText) {
+        // The underline is drawn below, as for a glyph run.
+        QFont font = m_style.font;
+        font.setUnderline(false);
+        painter.setFont(font);
+        painter.drawText(QPointF(0, m_style.metrics.ascent()), m_text);
+    } else {
+        painter.drawGlyphRun(QPointF(0, 0), m_glyphs);
+    }
     // A glyph run carries no decoration of its own: the underline of the headings is drawn here.
     if (m_style.font.underline()) {
         const QFontMetrics &m = m_style.metrics;

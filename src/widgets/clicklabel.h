@@ -27,4 +27,5 @@ private:
     // Placed once: measuring and painting a title share the same glyphs and positions.
     QGlyphRun m_glyphs;
     int m_width = 0;
+    bool m_drawsText = false; // the font lacks glyphs: drawn as text, with Qt's fallback
 };
