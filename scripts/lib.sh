@@ -18,6 +18,8 @@ PHPD_TEST_PACKAGES+=(dpkg-dev file lintian desktop-file-utils appstream man-db x
 # headless Wayland compositor and Qt's Wayland platform.
 PHPD_TEST_PACKAGES+=(x11-apps x11-xserver-utils dbus-daemon at-spi2-core python3-gi
                      gir1.2-atspi-2.0 weston qt6-wayland)
+# Two builds compared byte for byte, where they differ shown by diffoscope; a Turkish locale made.
+PHPD_TEST_PACKAGES+=(diffoscope-minimal python3-debian locales)
 
 phpd_install() {
     local missing=() pkg
