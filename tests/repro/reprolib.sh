@@ -6,7 +6,8 @@
 # of their own and modes after the umask, as a clone made now has them.
 copy_tree() {
     mkdir -p "$2"
-    if git -C "$1" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    # (A tree that is only a folder of another checkout is copied whole.)
+    if [ "$(git -C "$1" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$1" && pwd -P)" ]; then
         (cd "$1" && git ls-files -z --cached --others --exclude-standard |
              tar --null --no-recursion --ignore-failed-read -T - -cf - 2>/dev/null)
     else
