@@ -84,7 +84,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The lessons look their best in the fonts the window asks for.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils")
-# Owner root and entries in order come with CPack's DEB generator; the time stamps do not.
+# CPack's DEB generator makes root the owner of every entry and writes them in order of their
+# names; their times are the files' unless SOURCE_DATE_EPOCH is set as it runs, which
+# PackagingCPack.cmake sees to.
 set(CPACK_PHPD_SOURCE_DATE_EPOCH ${PHPD_SOURCE_DATE_EPOCH})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackagingCPack.cmake)
 include(CPack)

@@ -63,7 +63,7 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
 else()
   set(phpd_epoch ${phpd_changelog_epoch})
 endif()
-# Cached for the scripts that stamp the zip's and the installer's files with it.
+# Cached, for scripts and tests to read.
 set(PHPD_SOURCE_DATE_EPOCH ${phpd_epoch} CACHE INTERNAL "Time stamp of every artefact")
 
 # The manual page's date, in English as the page is, from the same time in UTC.

@@ -32,8 +32,9 @@ check "SHA256SUMS" "$(cat "$two/build-release/SHA256SUMS")" "$(cat "$one/build-r
 (cd "$one/build-release" && sha256sum --quiet --strict -c SHA256SUMS) &&
     pass "SHA256SUMS names the package and its sum" || fail "sha256sum -c SHA256SUMS"
 
-epoch=$(dpkg-parsechangelog -l "$source/packaging/changelog" -STimestamp)
-check "the build's time stamp is the changelog's" \
+# A caller's own SOURCE_DATE_EPOCH, when set, is the one both builds were to use.
+epoch=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$source/packaging/changelog" -STimestamp)}
+check "the build's time stamp is the changelog's (as dpkg reads it)" \
     "$(sed -n 's/^PHPD_SOURCE_DATE_EPOCH:INTERNAL=//p' "$one/build-release/CMakeCache.txt")" "$epoch"
 stamps=$(python3 "$here/stamps.py" "$epoch" "$one/build-release/$deb")
 check "every entry of the package stamped with it, owned by root, in order" "$stamps" ""
