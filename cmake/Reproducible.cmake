@@ -78,8 +78,9 @@ endif()
 # The source and build folders are named in debug information and in every __FILE__; the build
 # folder (the later, more particular prefix, which wins where both match) reads as build/ in the
 # source tree, wherever the two really are.
-add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
-                    -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+# (For the compilers only: the resource compiler takes no such option.)
+add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>"
+                    "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>")
 
 # mingw's linker writes the link's time into the PE header unless told not to.
 if(WIN32)
