@@ -22,7 +22,8 @@ first_surroundings() {
 
 # other_surroundings COMMAND...: COMMAND with another umask, a time zone 13:45 ahead of UTC (on
 # another date for half the day), and Turkish rules for text (where "i" and "I" are no pair) if
-# that locale can be made in a private folder, else the plain C locale.
+# that locale can be made in a private folder ($work/locales, of the test that sources this),
+# else the plain C locale.
 other_surroundings() {
     local locales=$work/locales
     if [ ! -d "$locales/tr_TR.UTF-8" ]; then
