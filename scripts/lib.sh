@@ -20,6 +20,8 @@ PHPD_TEST_PACKAGES+=(x11-apps x11-xserver-utils dbus-daemon at-spi2-core python3
                      gir1.2-atspi-2.0 weston qt6-wayland)
 # A font without the text's glyphs, to stand in for the wanted families where none is usable.
 PHPD_TEST_PACKAGES+=(fonts-noto-color-emoji)
+# Two builds compared byte for byte, where they differ shown by diffoscope; a Turkish locale made.
+PHPD_TEST_PACKAGES+=(diffoscope-minimal python3-debian locales)
 
 phpd_install() {
     local missing=() pkg
