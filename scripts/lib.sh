@@ -32,11 +32,32 @@ phpd_install() {
     # Wait for another apt run on the same machine instead of failing on its lock.
     local lock=(-o DPkg::Lock::Timeout=900)
     "${sudo[@]}" apt-get "${lock[@]}" update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock[@]}" install -y -qq \
-        --no-install-recommends "${missing[@]}"
+    # sudo clears the environment: the variable is passed on its command line instead.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -qq \
+        --no-install-recommends "${missing[@]}" || return
+    # Fonts configured after fontconfig's trigger ran in the same apt run (fonts-urw-base35 is one)
+    # leave the system's font cache stale: every program with a new HOME would then scan the
+    # fonts again and write a cache of its own, slowly, at its start.
+    if command -v fc-cache >/dev/null; then
+        "${sudo[@]}" fc-cache --system-only
+    fi
+}
+
+# Runs a command with its output held back, and shows that output only when it fails.
+phpd_quiet() {
+    local log status=0
+    log=$(mktemp)
+    "$@" >"$log" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || cat "$log" >&2
+    rm -f "$log"
+    return "$status"
+}
+
+# Configures build/ with any further CMake arguments given.
+phpd_configure() {
+    cmake -S "$PHPD_ROOT" -B "$PHPD_ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 }
 
 phpd_build() {
-    cmake -S "$PHPD_ROOT" -B "$PHPD_ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
-        cmake --build "$PHPD_ROOT/build" --parallel "$(nproc)"
+    phpd_configure "$@" && cmake --build "$PHPD_ROOT/build" --parallel "$(nproc)"
 }
