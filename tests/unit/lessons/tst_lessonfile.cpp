@@ -1,5 +1,6 @@
-// The reader's open is intercepted here, so the C library's own inline wrapper must not replace
-// it: this executable's open then comes before the C library's.
+// This executable's own open comes before the C library's, so that a test can act between the
+// reader's look at a name and its open. With _FORTIFY_SOURCE the header would define open inline
+// here, which clashes with that definition.
 #undef _FORTIFY_SOURCE
 #include "lessons/lessonfile.h"
 
