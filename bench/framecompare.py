@@ -47,8 +47,12 @@ def main():
         rows[y] = n
         pixels += n
     outside = sorted(set(rows) - allowed)
-    print(f"{wa}x{ha}: {pixels} pixels differ, in rows {sorted(rows)}"
-          + (f"; outside the allowed rows: {outside}" if outside else ""))
+
+    def listed(values):
+        return ", ".join(map(str, values[:12])) + (f" and {len(values) - 12} more"
+                                                     if len(values) > 12 else "")
+    print(f"{wa}x{ha}: {pixels} pixels differ, in {len(rows)} rows [{listed(sorted(rows))}]"
+          + (f"; outside the allowed rows: [{listed(outside)}]" if outside else ""))
     return 1 if outside else 0
 
 

@@ -11,6 +11,7 @@
 #include "app/application.h"
 #include "app/sessionend.h"
 #include "floorwindow.h"
+#include "platform/fontfamily.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -108,6 +109,14 @@ int main(int argc, char **argv) {
         argc -= 2;
     }
     const char *mode = argc > 1 ? argv[1] : "reader";
+    // The families the reader's fonts resolve to on this desktop, for the floor.
+    if (std::strcmp(mode, "families") == 0) {
+        for (const char *family : {"Verdana", "Arial"}) {
+            const QString found = substituteFamily(family);
+            std::printf("%s\n", found.isEmpty() ? family : found.toUtf8().constData());
+        }
+        return 0;
+    }
     if (std::strcmp(mode, "bare") == 0)
         return bare(argc, argv);
     if (std::strcmp(mode, "floor") == 0) {
