@@ -71,8 +71,9 @@ void FloorWindow::addText(const QString &text, const LabelStyle &style, QPoint a
     QList<QPointF> positions;
     positions.reserve(advances.size());
     qreal x = 0;
+    const qreal baseline = at.y() + style.metrics.ascent();
     for (const QPointF &advance : advances) {
-        positions.append(QPointF(at.x() + x, at.y() + style.metrics.ascent()));
+        positions.append(QPointF(at.x() + x, baseline));
         x += advance.x();
     }
     const QRect rect(at, QSize(qCeil(x), style.lineHeight));

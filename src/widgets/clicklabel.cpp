@@ -18,8 +18,9 @@ ClickLabel::ClickLabel(const QString &text, const LabelStyle &style, QWidget *pa
     QList<QPointF> positions;
     positions.reserve(advances.size());
     qreal x = 0;
+    const qreal baseline = m_style.metrics.ascent(); // not free: asked once, not per glyph
     for (const QPointF &advance : advances) {
-        positions.append(QPointF(x, m_style.metrics.ascent()));
+        positions.append(QPointF(x, baseline));
         x += advance.x();
     }
     m_width = qCeil(x);
