@@ -24,8 +24,7 @@ QWidget *prepared(QWidget *window) {
 
 } // namespace
 
-FloorWindow::FloorWindow(const Styles &styles)
-    : m_frameExtents(prepared(this)), m_styles(styles) {
+FloorWindow::FloorWindow(const Styles &styles) : m_frameExtents(prepared(this)), m_styles(styles) {
     setWindowTitle(QStringLiteral("Tolvarin Offline Javascript Dersler"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -43,8 +42,7 @@ void FloorWindow::setVisible(bool visible) {
     const qreal ratio = devicePixelRatioF();
     for (const framelayout::HeaderPicture &p : framelayout::HeaderPictures) {
         QPixmap pixmap = Picture::forScale(p.resource, ratio);
-        const QSize size =
-            p.size.isEmpty() ? pixmap.deviceIndependentSize().toSize() : p.size;
+        const QSize size = p.size.isEmpty() ? pixmap.deviceIndependentSize().toSize() : p.size;
         m_images.push_back({QRect(QPoint(p.left, p.top), size), std::move(pixmap)});
     }
     for (const framelayout::FooterText &t : framelayout::FooterTexts)
@@ -60,8 +58,7 @@ void FloorWindow::setVisible(bool visible) {
     for (const lessons::LessonTitle *title : titles)
         addText(QString::fromUtf8(title->caption.data(), qsizetype(title->caption.size())),
                 title->style == lessons::TitleStyle::Heading ? m_styles.heading : m_styles.item,
-                page + QPoint(title->left, title->top), m_styles.pageColour,
-                framelayout::PageRect);
+                page + QPoint(title->left, title->top), m_styles.pageColour, framelayout::PageRect);
 }
 
 void FloorWindow::addText(const QString &text, const LabelStyle &style, QPoint at,
@@ -77,8 +74,9 @@ void FloorWindow::addText(const QString &text, const LabelStyle &style, QPoint a
         x += advance.x();
     }
     const QRect rect(at, QSize(qCeil(x), style.lineHeight));
-    Text t{rect, rect & within, background,
-           style.color.isValid() ? style.color : palette().windowText().color(), &style, {}};
+    Text t{rect,       rect & within,
+           background, style.color.isValid() ? style.color : palette().windowText().color(),
+           &style,     {}};
     t.glyphs.setRawFont(style.raw);
     t.glyphs.setGlyphIndexes(indexes);
     t.glyphs.setPositions(positions);

@@ -38,9 +38,9 @@ struct FooterText {
     int left;
     int top;
 };
-inline constexpr FooterText CreditLine{
-    "Label1", u"Tolvarin Web Programlama Dersleri - www.tolvarin.com", FooterFace::Regular, 21,
-    528};
+inline constexpr FooterText CreditLine{"Label1",
+                                       u"Tolvarin Web Programlama Dersleri - www.tolvarin.com",
+                                       FooterFace::Regular, 21, 528};
 inline constexpr FooterText ContentsCommand{"Label54", u"İÇİNDEKİLER", FooterFace::Bold, 588, 529};
 inline constexpr FooterText ExitCommand{"Label55", u"CIKIŞ", FooterFace::Bold, 716, 529};
 inline constexpr std::array<FooterText, 3> FooterTexts{CreditLine, ContentsCommand, ExitCommand};

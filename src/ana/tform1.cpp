@@ -126,8 +126,8 @@ void TForm1::createFooter() {
     auto label = [this](const framelayout::FooterText &t) {
         const LabelStyle &style =
             t.face == framelayout::FooterFace::Bold ? m_styles.footerBold : m_styles.footer;
-        return place(new ClickLabel(QStringView(t.text).toString(), style, this), t.name, t.left, t.top,
-                     Qt::PointingHandCursor);
+        return place(new ClickLabel(QStringView(t.text).toString(), style, this), t.name, t.left,
+                     t.top, Qt::PointingHandCursor);
     };
     Label1 = label(framelayout::CreditLine);
     Label54 = label(framelayout::ContentsCommand);
