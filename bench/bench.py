@@ -16,12 +16,13 @@ lessonload = os.path.join(build, "bench", "bench_lessonload")
 two_cores = os.environ.get("PHPD_BENCH_CORES", ",".join(map(str, sorted(os.sched_getaffinity(0))[:2])))
 cold_rounds = max(5, pairs // 3)
 
-# The floor draws in the faces the reader's fonts resolve to, named directly (looked up here,
-# before anything is measured).
+# The floor finds the faces of the layout's families as the reader does; "named" is the floor
+# given the faces' own names (looked up here, before anything is measured), which no program
+# starting from the layout's families can reach: it shows what finding them costs.
 families = subprocess.run([startup, "families"], capture_output=True, text=True,
                           check=True).stdout.splitlines()
-commands = {"bare": [startup, "bare"], "floor": [startup, "floor", *families],
-            "reader": [startup, "reader"]}
+commands = {"bare": [startup, "bare"], "named": [startup, "floor-named", *families],
+            "floor": [startup, "floor"], "reader": [startup, "reader"]}
 programs = list(commands)
 
 
@@ -101,26 +102,28 @@ startup_ratio = med["reader"] / med["floor"]
 instr_ratio = instr["reader"] / instr["floor"]
 memory_ratio = mem["reader"] / mem["floor"]
 cold_ratio = cold["reader"] / cold["floor"]
+named_ratio = instr["reader"] / instr["named"]
 print(f"Start-up, {pairs} alternating rounds on {os.cpu_count()} cores, load average "
       f"{load_before[0]:.1f} before, {load_after[0]:.1f} after")
-print(f"(floor: the same first frame drawn by one window, in {' and '.join(families)})")
-print("                                         bare     floor    reader   reader/floor  goal")
+print("(floor: the same first frame drawn by one window; named: the floor given the faces' own")
+print(f"names, {' and '.join(families)}, so that it looks nothing up)")
+print("                                        bare     named     floor    reader  reader/floor goal")
 
 
-def row(label, values, ratio, goal, fmt="{:9.1f}"):
+def row(label, values, ratio, goal, fmt="{:10.1f}"):
     cells = "".join(fmt.format(values[n]) if n in values else " " * 10 for n in programs)
-    print(f"  {label:<36}{cells}   {ratio:8.2f}     {goal}")
+    print(f"  {label:<34}{cells}   {ratio:8.2f}    {goal}")
 
 
-row("launch to first frame, median ms", med, startup_ratio, "<= 1.05", "{:10.1f}")
-row(f"  on two cores ({two_cores}), median ms", med2, med2["reader"] / med2["floor"], "",
-    "{:10.1f}")
-row(f"  cold font cache, {cold_rounds} rounds, median ms", cold, cold_ratio, "<= 1.05",
-    "{:10.1f}")
+row("launch to first frame, median ms", med, startup_ratio, "<= 1.05")
+row(f"  on two cores ({two_cores}), median ms", med2, med2["reader"] / med2["floor"], "")
+row(f"  cold font cache, {cold_rounds} rounds, ms", cold, cold_ratio, "<= 1.05")
 row("instructions to first frame, M", {n: v / 1e6 for n, v in instr.items()}, instr_ratio,
-    "<= 1.10", "{:10.1f}")
+    "<= 1.10")
 row("peak resident memory, median MiB", {n: v / 1024 for n, v in mem.items()}, memory_ratio,
     "<= 1.03", "{:10.2f}")
+print(f"  instructions, reader against the named floor: {named_ratio:.2f}; finding the faces "
+      f"costs the floor {(instr['floor'] - instr['named']) / 1e6:.1f}M")
 
 ratio = next(r for r in rows if r[0] == "ratio")
 open_ratio = float(ratio[1]) / float(ratio[2])

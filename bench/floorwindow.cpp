@@ -74,7 +74,13 @@ void FloorWindow::addText(const QString &text, const LabelStyle &style, QPoint a
         x += advance.x();
     }
     const QRect rect(at, QSize(qCeil(x), style.lineHeight));
-    Text t{rect,       rect & within,
+    // Cutting glyphs costs even where nothing is cut: only texts whose ink leaves their
+    // rectangle are drawn clipped.
+    QRectF ink;
+    for (qsizetype i = 0; i < indexes.size(); ++i)
+        ink |= style.raw.boundingRect(indexes[i]).translated(positions[i]);
+    const QRect shown = rect & within;
+    Text t{rect,       QRectF(shown).contains(ink) ? QRect() : shown,
            background, style.color.isValid() ? style.color : palette().windowText().color(),
            &style,     {}};
     t.glyphs.setRawFont(style.raw);
@@ -102,7 +108,10 @@ void FloorWindow::paintEvent(QPaintEvent *) {
     // Each text over its own background, in the reader's stacking order.
     for (const Text &t : m_texts) {
         // A control paints within its own rectangle only: what its glyphs overhang is cut.
-        painter.setClipRect(t.clip);
+        if (t.clip.isNull())
+            painter.setClipping(false);
+        else
+            painter.setClipRect(t.clip);
         painter.fillRect(t.rect, t.background);
         painter.setPen(t.color);
         painter.drawGlyphRun(QPointF(0, 0), t.glyphs);

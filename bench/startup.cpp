@@ -1,11 +1,12 @@
 // Start-up benchmark: a program that starts like the reader, like the floor of the reader's
-// first frame (the same frame drawn by one window, "floor VERDANA ARIAL" with the families the
-// reader's fonts resolve to), or like a bare Qt window with one label ("bare"), and prints the
-// wall-clock time, in nanoseconds since the epoch, at which its first frame has been painted,
-// then ends on the spot. scripts/bench launches it, so the figures (time, instructions, peak
-// memory) cover the whole start and nothing after it: loading, connecting to the display,
-// building and painting the window. With "--frame FILE" last, the first frame is read back from
-// the X server and saved (in the format its name ends in) before the end, to compare frames.
+// first frame (the same frame drawn by one window: "floor", or "floor-named VERDANA ARIAL" with
+// the families the reader's fonts resolve to), or like a bare Qt window with one label ("bare"),
+// and prints the wall-clock time, in nanoseconds since the epoch, at which its first frame has
+// been painted, then ends on the spot. scripts/bench launches it, so the figures (time,
+// instructions, peak memory) cover the whole start and nothing after it: loading, connecting to
+// the display, building and painting the window. With "--frame FILE" last, the first frame is
+// read back from the X server and saved (in the format its name ends in) before the end, to
+// compare frames.
 #include "app/startup.h"
 #include "ana/tform1.h"
 #include "app/application.h"
@@ -79,14 +80,23 @@ int bare(int argc, char **argv) {
     return show(window);
 }
 
-// The cheapest start to the same frame: the desktop's font configuration is loaded on a thread
-// of its own while the display is connected, as the reader does, and the fonts are then made
-// from the families they resolve to, so no family is looked up.
-int floor(int argc, char **argv, const char *verdana, const char *arial) {
-    std::thread fontconfig([] { FcInit(); });
+// The cheapest start to the same frame. The desktop's font configuration is loaded on a thread
+// of its own while the display is connected, as the reader does. The fonts are made from the
+// layout's families (Verdana, Arial) as the reader makes them, looked up on that thread: Qt's
+// own way to a stand-in for a missing family costs more. Given the stand-ins' names instead
+// ("floor-named"), nothing is looked up at all, a floor no program that starts from the
+// layout's families can reach.
+int floor(int argc, char **argv, const char *verdana = nullptr, const char *arial = nullptr) {
+    std::optional<std::thread> fontconfig;
+    if (verdana)
+        fontconfig.emplace([] { FcInit(); });
+    else
+        Styles::preloadFamilies();
     QApplication app(argc, argv);
-    fontconfig.join();
-    const Styles styles(QString::fromUtf8(verdana), QString::fromUtf8(arial));
+    if (fontconfig)
+        fontconfig->join();
+    const Styles styles =
+        verdana ? Styles(QString::fromUtf8(verdana), QString::fromUtf8(arial)) : Styles();
     FloorWindow window(styles);
     return show(window);
 }
@@ -119,9 +129,11 @@ int main(int argc, char **argv) {
     }
     if (std::strcmp(mode, "bare") == 0)
         return bare(argc, argv);
-    if (std::strcmp(mode, "floor") == 0) {
+    if (std::strcmp(mode, "floor") == 0)
+        return floor(argc, argv);
+    if (std::strcmp(mode, "floor-named") == 0) {
         if (argc < 4) {
-            std::fprintf(stderr, "usage: %s floor VERDANA-FAMILY ARIAL-FAMILY\n", argv[0]);
+            std::fprintf(stderr, "usage: %s floor-named VERDANA-FAMILY ARIAL-FAMILY\n", argv[0]);
             return 2;
         }
         return floor(argc, argv, argv[2], argv[3]);

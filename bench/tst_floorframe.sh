@@ -10,12 +10,17 @@ trap 'rm -rf "$work"' EXIT
 
 mapfile -t families < <("$bin" families)
 [ "${#families[@]}" -eq 2 ] || { echo "FAIL: no families from '$bin families'" >&2; exit 1; }
-echo "floor families: ${families[0]}, ${families[1]}"
+echo "the reader's faces: ${families[0]}, ${families[1]}"
 "$bin" reader --frame "$work/reader.ppm" >/dev/null
-"$bin" floor "${families[@]}" --frame "$work/floor.ppm" >/dev/null
-if python3 "$here/framecompare.py" "$work/reader.ppm" "$work/floor.ppm"; then
-    echo "PASS: the floor's first frame is the reader's"
-else
-    echo "FAIL: the floor's first frame differs from the reader's" >&2
-    exit 1
-fi
+"$bin" floor --frame "$work/floor.ppm" >/dev/null
+"$bin" floor-named "${families[@]}" --frame "$work/named.ppm" >/dev/null
+status=0
+for floor in floor named; do
+    if python3 "$here/framecompare.py" "$work/reader.ppm" "$work/$floor.ppm"; then
+        echo "PASS: the $floor floor's first frame is the reader's"
+    else
+        echo "FAIL: the $floor floor's first frame differs from the reader's" >&2
+        status=1
+    fi
+done
+exit $status
