@@ -125,7 +125,9 @@ int main(int argc, char **argv) {
             const QString found = substituteFamily(family);
             std::printf("%s\n", found.isEmpty() ? family : found.toUtf8().constData());
         }
-        return 0;
+        // Ends on the spot like every other mode: fontconfig keeps what it loaded to the end.
+        std::fflush(stdout);
+        std::_Exit(0);
     }
     if (std::strcmp(mode, "bare") == 0)
         return bare(argc, argv);
