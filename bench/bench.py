@@ -12,8 +12,9 @@ import time
 build, pairs = sys.argv[1], int(sys.argv[2])
 startup = os.path.join(build, "bench", "bench_startup")
 lessonload = os.path.join(build, "bench", "bench_lessonload")
-# Two cores of the machine, for the start on a small one.
-two_cores = os.environ.get("PHPD_BENCH_CORES", ",".join(map(str, sorted(os.sched_getaffinity(0))[:2])))
+# Two cores of the machine (PHPD_BENCH_CORES, say "4,5", to choose), for the start on a small one.
+two_cores = os.environ.get("PHPD_BENCH_CORES",
+                           ",".join(map(str, sorted(os.sched_getaffinity(0))[:2])))
 cold_rounds = max(5, pairs // 3)
 
 # The floor finds the faces of the layout's families as the reader does; "named" is the floor
