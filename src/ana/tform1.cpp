@@ -2,6 +2,7 @@
 
 #include "accessibility/accessibility.h"
 #include "ana/action.h"
+#include "ana/framelayout.h"
 #include "ana/placement.h"
 #include "lessons/lessonview.h"
 #include "platform/frameextents.h"
@@ -16,10 +17,9 @@
 
 namespace {
 
-// The layout's own client size; the first show replaces it by an outer 800 x 600.
-constexpr QSize LayoutClientSize{800, 529};
-constexpr QRect OuterGeometry{0, 0, 800, 600};
-constexpr QRect PageRect{0, 76, 793, 446};
+using framelayout::LayoutClientSize;
+using framelayout::OuterGeometry;
+using framelayout::PageRect;
 
 // Fixed from the start, so the window manager predicts the frame of a fixed-size window.
 std::unique_ptr<FrameExtentsRequest> askFrameExtents(QWidget *window) {
@@ -96,37 +96,42 @@ TForm1::~TForm1() = default;
 
 void TForm1::createHeader() {
     const qreal ratio = devicePixelRatioF();
-    Image12 = place(new Picture(Picture::forScale(":/logo.bmp", ratio), this), "Image12", 78, 7,
-                    Qt::PointingHandCursor);
+    auto picture = [this, ratio](const framelayout::HeaderPicture &p,
+                                 std::optional<Qt::CursorShape> pointer = {}) {
+        auto *control = place(new Picture(Picture::forScale(p.resource, ratio), this), p.name,
+                              p.left, p.top, pointer);
+        if (!p.size.isEmpty())
+            control->resize(p.size);
+        return control;
+    };
+    Image12 = picture(framelayout::Logo, Qt::PointingHandCursor);
     connect(Image12, &ClickArea::clicked, this, guarded([this] { Image12Click(); }));
     // Named by where they lead, for a screen reader; the pictures themselves are described.
     Image12->setAccessibleName(QStringLiteral("Kurslar"));
     Image12->setAccessibleDescription(QStringLiteral("Tolvarin logosu"));
 
     // The banner acts on a click but keeps the ordinary arrow.
-    Image6 = place(new Picture(Picture::forScale(":/banner.bmp", ratio), this), "Image6", 384, 8);
+    Image6 = picture(framelayout::Banner);
     connect(Image6, &ClickArea::clicked, this, guarded([this] { Image6Click(); }));
     Image6->setAccessibleName(QStringLiteral("İçindekiler"));
     Image6->setAccessibleDescription(QStringLiteral("Offline PHP dersleri"));
 
-    const QPixmap separator = Picture::forScale(":/separator.bmp", ratio);
-    Image11 = place(new Picture(separator, this), "Image11", 0, 74);
-    Image11->resize(793, 2);
-    Image10 = place(new Picture(separator, this), "Image10", 0, 522);
-    Image10->resize(793, 2);
+    Image11 = picture(framelayout::TopLine);
+    Image10 = picture(framelayout::BottomLine);
     for (Picture *line : {Image11, Image10})
         line->setAccessibleDescription(QStringLiteral("Ayırıcı çizgi"));
 }
 
 void TForm1::createFooter() {
-    Label1 =
-        place(new ClickLabel(QStringLiteral("Tolvarin Web Programlama Dersleri - www.tolvarin.com"),
-                             m_styles.footer, this),
-              "Label1", 21, 528, Qt::PointingHandCursor);
-    Label54 = place(new ClickLabel(QStringLiteral("İÇİNDEKİLER"), m_styles.footerBold, this),
-                    "Label54", 588, 529, Qt::PointingHandCursor);
-    Label55 = place(new ClickLabel(QStringLiteral("CIKIŞ"), m_styles.footerBold, this), "Label55",
-                    716, 529, Qt::PointingHandCursor);
+    auto label = [this](const framelayout::FooterText &t) {
+        const LabelStyle &style =
+            t.face == framelayout::FooterFace::Bold ? m_styles.footerBold : m_styles.footer;
+        return place(new ClickLabel(QStringView(t.text).toString(), style, this), t.name, t.left,
+                     t.top, Qt::PointingHandCursor);
+    };
+    Label1 = label(framelayout::CreditLine);
+    Label54 = label(framelayout::ContentsCommand);
+    Label55 = label(framelayout::ExitCommand);
     connect(Label1, &ClickArea::clicked, this, guarded([this] { Label1Click(); }));
     connect(Label54, &ClickArea::clicked, this, guarded([this] { Label54Click(); }));
     connect(Label55, &ClickArea::clicked, this, guarded([this] { Label55Click(); }));

@@ -7,7 +7,9 @@
 
 ClickLabel::ClickLabel(const QString &text, const LabelStyle &style, QWidget *parent)
     : ClickArea(parent), m_text(text), m_style(style) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not marked opaque although it paints every pixel: with a hundred opaque controls on a
+    // page Qt spends more on subtracting their rectangles from every paint than the page's
+    // background beneath them costs.
     // Glyph after glyph at their advances, as the fonts are asked to be used (no shaping, so
     // no kerning or ligatures): the same places text layout would give them, for less work.
     const QRawFont &raw = m_style.raw;
@@ -16,8 +18,9 @@ ClickLabel::ClickLabel(const QString &text, const LabelStyle &style, QWidget *pa
     QList<QPointF> positions;
     positions.reserve(advances.size());
     qreal x = 0;
+    const qreal baseline = m_style.metrics.ascent(); // not free: asked once, not per glyph
     for (const QPointF &advance : advances) {
-        positions.append(QPointF(x, m_style.metrics.ascent()));
+        positions.append(QPointF(x, baseline));
         x += advance.x();
     }
     // A face that lacks any of these glyphs (a desktop without the wanted fonts, whose stand-in
