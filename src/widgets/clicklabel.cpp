@@ -10,6 +10,7 @@ ClickLabel::ClickLabel(const QString &text, const LabelStyle &style, QWidget *pa
     // Not marked opaque although it paints every pixel: with a hundred opaque controls on a
     // page Qt spends more on subtracting their rectangles from every paint than the page's
     // background beneath them costs.
+
     // Glyph after glyph at their advances, as the fonts are asked to be used (no shaping, so
     // no kerning or ligatures): the same places text layout would give them, for less work.
     const QRawFont &raw = m_style.raw;
