@@ -20,6 +20,12 @@ namespace {
 constexpr QSize LayoutClientSize{800, 529};
 constexpr QRect OuterGeometry{0, 0, 800, 600};
 constexpr QRect PageRect{0, 76, 793, 446};
+// A manager taking the window into its frame announces the frame in the middle of its work, and
+// may drop a request made then: the window follows once it has been quiet this long.
+constexpr int FrameSettleMs = 50;
+// And is looked at again after this, in case the manager did not take the request all the same.
+constexpr int PlacementCheckMs = 250;
+constexpr int PlacementRetries = 3;
 
 // Fixed from the start, so the window manager predicts the frame of a fixed-size window.
 std::unique_ptr<FrameExtentsRequest> askFrameExtents(QWidget *window) {
@@ -32,7 +38,7 @@ std::unique_ptr<FrameExtentsRequest> askFrameExtents(QWidget *window) {
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_frameExtents(askFrameExtents(this)),
+      m_frameExtents(askFrameExtents(this)), m_placement(OuterGeometry),
       Panel1(createPage("Panel1", QStringLiteral("İçindekiler"))),
       Panel2(createPage("Panel2", QStringLiteral("Ders"))),
       Panel3(createPage("Panel3", QStringLiteral("Kurslar"))), m_pages(Panel1, Panel2, Panel3) {
@@ -153,7 +159,48 @@ void TForm1::ShowPage(QWidget *page) {
 }
 
 void TForm1::FormShow() {
-    setOuterGeometry(this, OuterGeometry, m_frameExtents->result());
+    placeInFrame(m_frameExtents->result());
+    m_frameSettled = new QTimer(this);
+    m_frameSettled->setSingleShot(true);
+    m_frameSettled->setInterval(FrameSettleMs);
+    connect(m_frameSettled, &QTimer::timeout, this, [this] { placeInFrame(m_announcedFrame); });
+    m_placementCheck = new QTimer(this);
+    m_placementCheck->setSingleShot(true);
+    m_placementCheck->setInterval(PlacementCheckMs);
+    connect(m_placementCheck, &QTimer::timeout, this, [this] { checkPlacement(); });
+    m_frameWatch = std::make_unique<FrameWatch>(
+        this,
+        FrameWatch::Handlers{[this](const QMargins &frame) { followFrame(frame); },
+                             [this] { m_placement.reparented(); },
+                             [this](const QPoint &position) { m_placement.moved(position); }});
+}
+
+void TForm1::followFrame(const QMargins &frame) {
+    m_announcedFrame = frame;
+    m_frameSettled->start();
+}
+
+void TForm1::placeInFrame(const QMargins &frame) {
+    const auto client = m_placement.frameKnown(frame, windowPixelRatio(this));
+    if (!client)
+        return;
+    setClientGeometry(this, *client);
+    if (m_placementCheck) {
+        m_placementRetries = 0;
+        m_placementCheck->start();
+    }
+}
+
+void TForm1::checkPlacement() {
+    const auto onScreen = m_frameWatch->clientOnScreen();
+    if (!onScreen)
+        return;
+    if (const auto missed = m_placement.missed(*onScreen)) {
+        // Qt believes the window is there already, so the request goes out past it.
+        m_frameWatch->configure(*missed);
+        if (++m_placementRetries < PlacementRetries)
+            m_placementCheck->start();
+    }
 }
 
 void TForm1::Image12Click() {
