@@ -26,6 +26,8 @@ constexpr int FrameSettleMs = 50;
 // And is looked at again after this, in case the manager did not take the request all the same.
 constexpr int PlacementCheckMs = 250;
 constexpr int PlacementRetries = 3;
+// How long a window manager that is late to tell the frame may hold the window back at most.
+constexpr int ShowHeldMs = 1000;
 
 // Fixed from the start, so the window manager predicts the frame of a fixed-size window.
 std::unique_ptr<FrameExtentsRequest> askFrameExtents(QWidget *window) {
@@ -55,6 +57,25 @@ TForm1::TForm1(QWidget *parent)
 }
 
 void TForm1::setVisible(bool visible) {
+    // A window manager that said it would tell the frame, and has not yet, is busy: it maps the
+    // window only once it gets that far, after answering. Shown once the answer is here, the
+    // window comes up as soon, and at its place, instead of where the manager puts it first.
+    if (visible && !m_showHeldOnce && m_frameExtents->answerLate()) {
+        m_showHeldOnce = true;
+        m_showHeld = true;
+        // Placed for no frame meanwhile, as after any wait in vain.
+        placeInFrame(m_frameExtents->result());
+        watchFrame();
+        m_showLimit = new QTimer(this);
+        m_showLimit->setSingleShot(true);
+        connect(m_showLimit, &QTimer::timeout, this, &TForm1::showHeldBack);
+        m_showLimit->start(ShowHeldMs);
+        return;
+    }
+    if (!visible && m_showHeld) {
+        m_showHeld = false;
+        m_showLimit->stop();
+    }
     QWidget::setVisible(visible);
     if (visible && !m_decorationsFitted) {
         m_decorationsFitted = true;
@@ -159,11 +180,17 @@ void TForm1::ShowPage(QWidget *page) {
 }
 
 void TForm1::FormShow() {
-    placeInFrame(m_frameExtents->result());
+    placeInFrame(m_announcedFrame.value_or(m_frameExtents->result()));
+    watchFrame();
+}
+
+void TForm1::watchFrame() {
+    if (m_frameWatch)
+        return;
     m_frameSettled = new QTimer(this);
     m_frameSettled->setSingleShot(true);
     m_frameSettled->setInterval(FrameSettleMs);
-    connect(m_frameSettled, &QTimer::timeout, this, [this] { placeInFrame(m_announcedFrame); });
+    connect(m_frameSettled, &QTimer::timeout, this, [this] { placeInFrame(*m_announcedFrame); });
     m_placementCheck = new QTimer(this);
     m_placementCheck->setSingleShot(true);
     m_placementCheck->setInterval(PlacementCheckMs);
@@ -175,9 +202,20 @@ void TForm1::FormShow() {
                              [this](const QPoint &position) { m_placement.moved(position); }});
 }
 
+void TForm1::showHeldBack() {
+    if (!m_showHeld)
+        return;
+    m_showHeld = false;
+    m_showLimit->stop();
+    setVisible(true);
+}
+
 void TForm1::followFrame(const QMargins &frame) {
     m_announcedFrame = frame;
-    m_frameSettled->start();
+    if (m_showHeld)
+        showHeldBack();
+    else if (m_formShown)
+        m_frameSettled->start();
 }
 
 void TForm1::placeInFrame(const QMargins &frame) {

@@ -58,6 +58,8 @@ private:
     void createControls();
     void createHiddenPages();
     QWidget *textViewOfVisiblePage() const;
+    void watchFrame();
+    void showHeldBack();
     void placeInFrame(const QMargins &frame);
     void followFrame(const QMargins &frame);
     void checkPlacement();
@@ -67,7 +69,10 @@ private:
     // The manager may also answer after the wait, start later, or be replaced.
     std::unique_ptr<FrameWatch> m_frameWatch;
     OuterPlacement m_placement;
-    QMargins m_announcedFrame;
+    std::optional<QMargins> m_announcedFrame;
+    QTimer *m_showLimit = nullptr;
+    bool m_showHeld = false;
+    bool m_showHeldOnce = false;
     QTimer *m_frameSettled = nullptr;
     QTimer *m_placementCheck = nullptr;
     int m_placementRetries = 0;

@@ -119,6 +119,14 @@ bool FrameExtentsRequest::send() {
 QMargins FrameExtentsRequest::result() {
     if (!m_sent)
         return {};
+    if (!m_waited) {
+        m_waited = true;
+        m_answer = waitForAnswer();
+    }
+    return m_answer.value_or(QMargins());
+}
+
+std::optional<QMargins> FrameExtentsRequest::waitForAnswer() const {
     xcb_connection_t *c = x11Connection();
     const auto id = static_cast<xcb_window_t>(m_window->winId());
     const xcb_atom_t extents = internAtoms(c)[FrameExtents];
@@ -129,10 +137,17 @@ QMargins FrameExtentsRequest::result() {
         const auto reply = property(c, id, extents, XCB_ATOM_CARDINAL, 4);
         const auto e = cardinals(reply.get());
         if (e.size() == 4)
-            return {int(e[0]), int(e[2]), int(e[1]), int(e[3])};
+            return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (std::chrono::steady_clock::now() < deadline);
-    return {};
+    return std::nullopt;
+}
+
+bool FrameExtentsRequest::answerLate() {
+    if (!m_sent)
+        return false;
+    result();
+    return !m_answer;
 }
 
 FrameWatch::FrameWatch(QWidget *window, Handlers handlers) : m_handlers(std::move(handlers)) {

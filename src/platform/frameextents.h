@@ -22,12 +22,19 @@ public:
 
     // Waits, briefly at most, for the answer; zero when none comes.
     QMargins result();
+    // Whether a window manager that said it would answer has not within that wait: it is busy,
+    // and will map the window only once it gets to the question, which comes first. Waits as
+    // result() does, once.
+    bool answerLate();
 
 private:
     bool send();
+    std::optional<QMargins> waitForAnswer() const;
 
     QWidget *m_window;
     bool m_sent = false;
+    bool m_waited = false;
+    std::optional<QMargins> m_answer;
 };
 
 // Follows what the window manager does with a top-level window once it is shown: the frame it

@@ -47,6 +47,10 @@ QMargins FrameExtentsRequest::result() {
             int(outer.bottom - (origin.y + client.bottom))};
 }
 
+bool FrameExtentsRequest::answerLate() {
+    return false;
+}
+
 // Windows draws the frame from the window's style, which does not change once it is shown.
 FrameWatch::FrameWatch(QWidget *, Handlers handlers) : m_handlers(std::move(handlers)) {}
 

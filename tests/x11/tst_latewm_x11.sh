@@ -80,7 +80,8 @@ check_placed "manager started late"
 end_reader "manager started late"
 stop_openbox
 
-# --- A manager that is busy when the reader asks: stopped until after the reader's wait
+# --- A manager that is busy when the reader asks: stopped until after the reader's wait. The
+# reader holds its window back for a while, as the manager would map it only once it answers.
 start_openbox
 kill -STOP "$ob_pid"
 (cd "$course" && exec "$bin") &
@@ -95,8 +96,31 @@ check "the reader gave up waiting for the stopped manager" \
     "$(xprop -id "$w" WM_NORMAL_HINTS | sed -n 's/.*minimum size: //p')" "800 by 600"
 kill -CONT "$ob_pid"
 win=$w
+# Where it is first seen is its place: it does not come up where the manager puts it, and jump.
+first=
+for _ in $(seq 1000); do
+    xwininfo -id "$win" | grep -q 'Map State: IsViewable' && first=$(geometry) && break
+    sleep 0.005
+done
+check "manager answered late: first seen at" "$first" "0,0 800x600"
 managed
 check_placed "manager answered late"
+end_reader "manager answered late"
+
+# --- The same manager, stopped for longer than the reader holds its window back for it
+kill -STOP "$ob_pid"
+(cd "$course" && exec "$bin") &
+pid=$!
+for _ in $(seq 200); do
+    w=$(xdotool search --name "^$caption\$" 2>/dev/null | head -n1)
+    [ -n "$w" ] && xprop -id "$w" WM_NORMAL_HINTS | grep -q 'minimum size: 800 by 600' && break
+    sleep 0.05
+done
+sleep 2
+kill -CONT "$ob_pid"
+win=$w
+managed
+check_placed "manager answered after the reader stopped holding back"
 
 # --- The frame changes while the window is up: a new theme
 theme Onyx
