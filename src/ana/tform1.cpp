@@ -212,8 +212,9 @@ void TForm1::showHeldBack() {
 
 void TForm1::followFrame(const QMargins &frame) {
     m_announcedFrame = frame;
+    // Told in the middle of Qt's own handling of the event: the window is shown right after it.
     if (m_showHeld)
-        showHeldBack();
+        QMetaObject::invokeMethod(this, &TForm1::showHeldBack, Qt::QueuedConnection);
     else if (m_formShown)
         m_frameSettled->start();
 }
