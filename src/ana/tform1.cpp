@@ -212,9 +212,10 @@ void TForm1::showHeldBack() {
 
 void TForm1::followFrame(const QMargins &frame) {
     m_announcedFrame = frame;
-    // Told in the middle of Qt's own handling of the event: the window is shown right after it.
+    // Shown at once, from the handling of the answer: shown one turn of the event loop later,
+    // the window was found placed by openbox's own rules (centred) instead of where it asks.
     if (m_showHeld)
-        QMetaObject::invokeMethod(this, &TForm1::showHeldBack, Qt::QueuedConnection);
+        showHeldBack();
     else if (m_formShown)
         m_frameSettled->start();
 }
