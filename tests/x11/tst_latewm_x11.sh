@@ -6,7 +6,7 @@
 set -uo pipefail
 bin=$1
 course=$2
-wm=none
+wm=none # start() waits for no manager; managed() below does, where one runs
 . "$(dirname "$0")/x11lib.sh"
 
 wmhome=$(mktemp -d)
@@ -44,7 +44,7 @@ stop_openbox() { kill "$ob_pid" 2>/dev/null; wait "$ob_pid" 2>/dev/null; ob_pid=
 # managed: until the window manager has framed the window, shown it, and the frame has kept
 # still for half a second
 managed() {
-    local last= now still=0
+    local last='' now still=0
     for _ in $(seq 150); do
         if xprop -id "$win" WM_STATE 2>/dev/null | grep -q Normal &&
             [ "$(outer_window "$win")" != "$win" ] &&
