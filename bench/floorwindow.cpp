@@ -92,7 +92,8 @@ void FloorWindow::addText(const QString &text, const LabelStyle &style, QPoint a
 void FloorWindow::showEvent(QShowEvent *event) {
     if (!m_placed && !event->spontaneous()) {
         m_placed = true;
-        setOuterGeometry(this, framelayout::OuterGeometry, m_frameExtents.result());
+        setClientGeometry(this, clientGeometry(framelayout::OuterGeometry, m_frameExtents.result(),
+                                               windowPixelRatio(this)));
     }
     QWidget::showEvent(event);
 }
