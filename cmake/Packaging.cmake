@@ -13,27 +13,7 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog phpd_changelog_top LIMIT_
 if(NOT phpd_changelog_top MATCHES "^php-dersleri \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog must begin with the entry for version ${PROJECT_VERSION}")
 endif()
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog phpd_changelog_trailer
-     REGEX "^ -- .*  [A-Z][a-z][a-z], [0-9][0-9] [A-Z][a-z][a-z] [0-9][0-9][0-9][0-9] " LIMIT_COUNT 1)
-string(REGEX REPLACE "^.*  [A-Z][a-z][a-z], ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9]+) .*$"
-       "\\3;\\2;\\1" phpd_release "${phpd_changelog_trailer}")
-set(phpd_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(LENGTH phpd_release phpd_parts)
-if(phpd_parts EQUAL 3)
-  list(GET phpd_release 1 phpd_month)
-  list(FIND phpd_months "${phpd_month}" phpd_month)
-endif()
-if(NOT phpd_parts EQUAL 3 OR phpd_month EQUAL -1)
-  message(FATAL_ERROR "packaging/changelog: no date in its first \" -- \" line")
-endif()
-math(EXPR phpd_month "${phpd_month} + 1")
-string(LENGTH "${phpd_month}" phpd_digits)
-if(phpd_digits EQUAL 1)
-  set(phpd_month 0${phpd_month})
-endif()
-list(GET phpd_release 0 phpd_year)
-list(GET phpd_release 2 phpd_day)
-set(PHPD_RELEASE_DATE ${phpd_year}-${phpd_month}-${phpd_day})
+# Its date, PHPD_RELEASE_DATE, is read by Reproducible.cmake.
 set(PHPD_HOMEPAGE_URL "${PHPD_SITE_BASE_URL}/" CACHE STRING "Home page named in the AppStream metadata")
 set(PHPD_SCREENSHOTS_URL "${PHPD_SITE_BASE_URL}/php-dersleri/screenshots" CACHE STRING
     "Where docs/contents.png, lesson.png and courses.png are published, for the AppStream metadata")
@@ -70,6 +50,7 @@ if(UNIX AND NOT APPLE)
   install(CODE "
     set(PHPD_SOURCE_DIR [[${PROJECT_SOURCE_DIR}]])
     set(PHPD_VERSION [[${PROJECT_VERSION}]])
+    set(PHPD_MAN_DATE [[${PHPD_MAN_DATE}]])
     set(PHPD_APP_ID [[${PHPD_APP_ID}]])
     set(PHPD_BINDIR [[${CMAKE_INSTALL_BINDIR}]])
     set(PHPD_DATADIR [[${CMAKE_INSTALL_DATADIR}]])
@@ -103,4 +84,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The lessons look their best in the fonts the window asks for.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils")
+# CPack's DEB generator makes root the owner of every entry and writes them in order of their
+# names; their times are the files' unless SOURCE_DATE_EPOCH is set as it runs, which
+# PackagingCPack.cmake sees to.
+set(CPACK_PHPD_SOURCE_DATE_EPOCH ${PHPD_SOURCE_DATE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackagingCPack.cmake)
 include(CPack)

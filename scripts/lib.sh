@@ -18,6 +18,10 @@ PHPD_TEST_PACKAGES+=(dpkg-dev file lintian desktop-file-utils appstream man-db x
 # headless Wayland compositor and Qt's Wayland platform.
 PHPD_TEST_PACKAGES+=(x11-apps x11-xserver-utils dbus-daemon at-spi2-core python3-gi
                      gir1.2-atspi-2.0 weston qt6-wayland)
+# A font without the text's glyphs, to stand in for the wanted families where none is usable.
+PHPD_TEST_PACKAGES+=(fonts-noto-color-emoji)
+# Two builds compared byte for byte, where they differ shown by diffoscope; a Turkish locale made.
+PHPD_TEST_PACKAGES+=(diffoscope-minimal python3-debian locales)
 
 phpd_install() {
     local missing=() pkg
@@ -25,18 +29,53 @@ phpd_install() {
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$pkg")
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    # Wait for another apt run on the same machine instead of failing on its lock.
-    local lock=(-o DPkg::Lock::Timeout=900)
-    "${sudo[@]}" apt-get "${lock[@]}" update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock[@]}" install -y -qq \
-        --no-install-recommends "${missing[@]}"
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        # Wait for another apt run on the same machine instead of failing on its lock.
+        local lock=(-o DPkg::Lock::Timeout=900)
+        "${sudo[@]}" apt-get "${lock[@]}" update -qq
+        # sudo clears the environment: the variable is passed on its command line instead.
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -qq \
+            --no-install-recommends "${missing[@]}" || return
+    fi
+    # Fonts set up after fontconfig's trigger ran in the same apt run (fonts-urw-base35 is one)
+    # leave the system's font cache stale. Every program started with a new HOME then scans the
+    # fonts again at its start, slowly, and writes a cache of its own: the tests' programs do.
+    if phpd_font_cache_stale; then
+        echo "Updating the system's font cache"
+        "${sudo[@]}" fc-cache --system-only
+    fi
+}
+
+# True when the system's font cache misses fonts, seen as fontconfig writing a cache of its own
+# under a new HOME.
+phpd_font_cache_stale() {
+    command -v fc-list >/dev/null || return 1
+    local home stale=1
+    home=$(mktemp -d)
+    HOME=$home XDG_CACHE_HOME=$home/.cache fc-list >/dev/null 2>&1 || true
+    [ -z "$(ls -A "$home")" ] || stale=0
+    rm -rf "$home"
+    return "$stale"
+}
+
+# Runs a command with its output held back, and shows that output only when it fails.
+phpd_quiet() {
+    local log status=0
+    log=$(mktemp)
+    "$@" >"$log" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || cat "$log" >&2
+    rm -f "$log"
+    return "$status"
+}
+
+# Configures build/ with any further CMake arguments given.
+phpd_configure() {
+    cmake -S "$PHPD_ROOT" -B "$PHPD_ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 }
 
 phpd_build() {
-    cmake -S "$PHPD_ROOT" -B "$PHPD_ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
-        cmake --build "$PHPD_ROOT/build" --parallel "$(nproc)"
+    phpd_configure "$@" && cmake --build "$PHPD_ROOT/build" --parallel "$(nproc)"
 }

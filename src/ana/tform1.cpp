@@ -2,6 +2,7 @@
 
 #include "accessibility/accessibility.h"
 #include "ana/action.h"
+#include "ana/framelayout.h"
 #include "ana/placement.h"
 #include "platform/frameextents.h"
 #include "platform/outergeometry.h"
@@ -16,10 +17,18 @@
 
 namespace {
 
-// The layout's own client size; the first show replaces it by an outer 800 x 600.
-constexpr QSize LayoutClientSize{800, 529};
-constexpr QRect OuterGeometry{0, 0, 800, 600};
-constexpr QRect PageRect{0, 76, 793, 446};
+using framelayout::LayoutClientSize;
+using framelayout::OuterGeometry;
+using framelayout::PageRect;
+
+// A manager taking the window into its frame announces the frame in the middle of its work, and
+// may drop a request made then: the window follows once it has been quiet this long.
+constexpr int FrameSettleMs = 50;
+// And is looked at again after this, in case the manager did not take the request all the same.
+constexpr int PlacementCheckMs = 250;
+constexpr int PlacementRetries = 3;
+// How long a window manager that is late to tell the frame may hold the window back at most.
+constexpr int ShowHeldMs = 1000;
 
 // Fixed from the start, so the window manager predicts the frame of a fixed-size window.
 std::unique_ptr<FrameExtentsRequest> askFrameExtents(QWidget *window) {
@@ -32,7 +41,7 @@ std::unique_ptr<FrameExtentsRequest> askFrameExtents(QWidget *window) {
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_frameExtents(askFrameExtents(this)),
+      m_frameExtents(askFrameExtents(this)), m_placement(OuterGeometry),
       Panel1(createPage("Panel1", QStringLiteral("İçindekiler"))),
       Panel2(createPage("Panel2", QStringLiteral("Ders"))),
       Panel3(createPage("Panel3", QStringLiteral("Kurslar"))), m_pages(Panel1, Panel2, Panel3) {
@@ -49,6 +58,25 @@ TForm1::TForm1(QWidget *parent)
 }
 
 void TForm1::setVisible(bool visible) {
+    // A window manager that said it would tell the frame, and has not yet, is busy: it maps the
+    // window only once it gets that far, after answering. Shown once the answer is here, the
+    // window comes up as soon, and at its place, instead of where the manager puts it first.
+    if (visible && !m_showHeldOnce && m_frameExtents->answerLate()) {
+        m_showHeldOnce = true;
+        m_showHeld = true;
+        // Placed for no frame meanwhile, as after any wait in vain.
+        placeInFrame(m_frameExtents->result());
+        watchFrame();
+        m_showLimit = new QTimer(this);
+        m_showLimit->setSingleShot(true);
+        connect(m_showLimit, &QTimer::timeout, this, &TForm1::showHeldBack);
+        m_showLimit->start(ShowHeldMs);
+        return;
+    }
+    if (!visible && m_showHeld) {
+        m_showHeld = false;
+        m_showLimit->stop();
+    }
     QWidget::setVisible(visible);
     if (visible && !m_decorationsFitted) {
         m_decorationsFitted = true;
@@ -96,37 +124,42 @@ TForm1::~TForm1() = default;
 
 void TForm1::createHeader() {
     const qreal ratio = devicePixelRatioF();
-    Image12 = place(new Picture(Picture::forScale(":/logo.bmp", ratio), this), "Image12", 78, 7,
-                    Qt::PointingHandCursor);
+    auto picture = [this, ratio](const framelayout::HeaderPicture &p,
+                                 std::optional<Qt::CursorShape> pointer = {}) {
+        auto *control = place(new Picture(Picture::forScale(p.resource, ratio), this), p.name,
+                              p.left, p.top, pointer);
+        if (!p.size.isEmpty())
+            control->resize(p.size);
+        return control;
+    };
+    Image12 = picture(framelayout::Logo, Qt::PointingHandCursor);
     connect(Image12, &ClickArea::clicked, this, guarded([this] { Image12Click(); }));
     // Named by where they lead, for a screen reader; the pictures themselves are described.
     Image12->setAccessibleName(QStringLiteral("Kurslar"));
     Image12->setAccessibleDescription(QStringLiteral("Tolvarin logosu"));
 
     // The banner acts on a click but keeps the ordinary arrow.
-    Image6 = place(new Picture(Picture::forScale(":/banner.bmp", ratio), this), "Image6", 384, 8);
+    Image6 = picture(framelayout::Banner);
     connect(Image6, &ClickArea::clicked, this, guarded([this] { Image6Click(); }));
     Image6->setAccessibleName(QStringLiteral("İçindekiler"));
     Image6->setAccessibleDescription(QStringLiteral("Offline PHP dersleri"));
 
-    const QPixmap separator = Picture::forScale(":/separator.bmp", ratio);
-    Image11 = place(new Picture(separator, this), "Image11", 0, 74);
-    Image11->resize(793, 2);
-    Image10 = place(new Picture(separator, this), "Image10", 0, 522);
-    Image10->resize(793, 2);
+    Image11 = picture(framelayout::TopLine);
+    Image10 = picture(framelayout::BottomLine);
     for (Picture *line : {Image11, Image10})
         line->setAccessibleDescription(QStringLiteral("Ayırıcı çizgi"));
 }
 
 void TForm1::createFooter() {
-    Label1 =
-        place(new ClickLabel(QStringLiteral("Tolvarin Web Programlama Dersleri - www.tolvarin.com"),
-                             m_styles.footer, this),
-              "Label1", 21, 528, Qt::PointingHandCursor);
-    Label54 = place(new ClickLabel(QStringLiteral("İÇİNDEKİLER"), m_styles.footerBold, this),
-                    "Label54", 588, 529, Qt::PointingHandCursor);
-    Label55 = place(new ClickLabel(QStringLiteral("CIKIŞ"), m_styles.footerBold, this), "Label55",
-                    716, 529, Qt::PointingHandCursor);
+    auto label = [this](const framelayout::FooterText &t) {
+        const LabelStyle &style =
+            t.face == framelayout::FooterFace::Bold ? m_styles.footerBold : m_styles.footer;
+        return place(new ClickLabel(QStringView(t.text).toString(), style, this), t.name, t.left,
+                     t.top, Qt::PointingHandCursor);
+    };
+    Label1 = label(framelayout::CreditLine);
+    Label54 = label(framelayout::ContentsCommand);
+    Label55 = label(framelayout::ExitCommand);
     connect(Label1, &ClickArea::clicked, this, guarded([this] { Label1Click(); }));
     connect(Label54, &ClickArea::clicked, this, guarded([this] { Label54Click(); }));
     connect(Label55, &ClickArea::clicked, this, guarded([this] { Label55Click(); }));
@@ -153,7 +186,67 @@ void TForm1::ShowPage(QWidget *page) {
 }
 
 void TForm1::FormShow() {
-    setOuterGeometry(this, OuterGeometry, m_frameExtents->result());
+    placeInFrame(m_announcedFrame.value_or(m_frameExtents->result()));
+    watchFrame();
+}
+
+void TForm1::watchFrame() {
+    if (m_frameWatch)
+        return;
+    m_frameSettled = new QTimer(this);
+    m_frameSettled->setSingleShot(true);
+    m_frameSettled->setInterval(FrameSettleMs);
+    connect(m_frameSettled, &QTimer::timeout, this, [this] { placeInFrame(*m_announcedFrame); });
+    m_placementCheck = new QTimer(this);
+    m_placementCheck->setSingleShot(true);
+    m_placementCheck->setInterval(PlacementCheckMs);
+    connect(m_placementCheck, &QTimer::timeout, this, [this] { checkPlacement(); });
+    m_frameWatch = std::make_unique<FrameWatch>(
+        this,
+        FrameWatch::Handlers{[this](const QMargins &frame) { followFrame(frame); },
+                             [this] { m_placement.reparented(); },
+                             [this](const QPoint &position) { m_placement.moved(position); }});
+}
+
+void TForm1::showHeldBack() {
+    if (!m_showHeld)
+        return;
+    m_showHeld = false;
+    m_showLimit->stop();
+    setVisible(true);
+}
+
+void TForm1::followFrame(const QMargins &frame) {
+    m_announcedFrame = frame;
+    // Shown at once, from the handling of the answer: shown one turn of the event loop later,
+    // the window was found placed by openbox's own rules (centred) instead of where it asks.
+    if (m_showHeld)
+        showHeldBack();
+    else if (m_formShown)
+        m_frameSettled->start();
+}
+
+void TForm1::placeInFrame(const QMargins &frame) {
+    const auto client = m_placement.frameKnown(frame, windowPixelRatio(this));
+    if (!client)
+        return;
+    setClientGeometry(this, *client);
+    if (m_placementCheck) {
+        m_placementRetries = 0;
+        m_placementCheck->start();
+    }
+}
+
+void TForm1::checkPlacement() {
+    const auto onScreen = m_frameWatch->clientOnScreen();
+    if (!onScreen)
+        return;
+    if (const auto missed = m_placement.missed(*onScreen)) {
+        // Qt believes the window is there already, so the request goes out past it.
+        m_frameWatch->configure(*missed);
+        if (++m_placementRetries < PlacementRetries)
+            m_placementCheck->start();
+    }
 }
 
 void TForm1::Image12Click() {

@@ -5,8 +5,10 @@
 
 int main(int argc, char **argv) {
     SessionEnd::catchSignals();
-    choosePlatform(argc, argv);
-    Application app(argc, argv);
+    PlatformArguments arguments = choosePlatform(argc, argv);
+    ConnectingToDisplay connecting(arguments);
+    Application app(arguments.argc(), arguments.argv());
+    connecting.connected();
     prepareApplication(app);
     TForm1 Form1;
     QObject::connect(&Form1, &TForm1::firstFrameShown, &app, [&app] { giveProgramIcon(app); });

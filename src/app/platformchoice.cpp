@@ -17,3 +17,43 @@ bool namesPlatform(std::span<char *const> arguments) {
     }
     return false;
 }
+
+PlatformArguments::PlatformArguments(int argc, char **argv, const std::string &platform)
+    : m_platform(platform) {
+    const std::span<char *const> given{argv, std::size_t(argc > 0 ? argc : 0)};
+    m_argv.reserve(given.size() + 3);
+    for (char *argument : given) {
+        m_argv.push_back(argument);
+        // Right after the program's name, so that nothing the user typed changes meaning.
+        if (m_argv.size() == 1 && !m_platform.empty()) {
+            m_argv.push_back(m_option.data());
+            m_argv.push_back(m_platform.data());
+        }
+    }
+    m_argc = static_cast<int>(m_argv.size());
+    m_argv.push_back(nullptr);
+    for (int i = 1; i + 1 < m_argc; ++i)
+        if (namesPlatform({&m_argv[std::size_t(i)], 1}) && m_argv[std::size_t(i) + 1])
+            m_named = m_argv[std::size_t(i) + 1];
+}
+
+std::string displayFailure(std::string_view program, std::string_view platform,
+                           std::string_view waylandDisplay, std::string_view x11Display) {
+    const auto slash = program.find_last_of("/\\");
+    std::string line(slash == std::string_view::npos ? program : program.substr(slash + 1));
+    if (line.empty())
+        line = "php-dersleri";
+    if (platform.starts_with("wayland")) {
+        line += ": cannot reach the Wayland display";
+        if (waylandDisplay.empty())
+            return line + " (WAYLAND_DISPLAY is not set)";
+        return line.append(" \"").append(waylandDisplay).append("\"");
+    }
+    line += ": cannot reach the display";
+    if (platform.empty() || platform.starts_with("xcb")) {
+        if (x11Display.empty())
+            return line + " (DISPLAY is not set)";
+        return line.append(" \"").append(x11Display).append("\"");
+    }
+    return line.append(" (platform \"").append(platform).append("\")");
+}

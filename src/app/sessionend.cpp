@@ -49,8 +49,9 @@ SessionEnd::SessionEnd(QWidget *mainWindow) : QObject(mainWindow), m_mainWindow(
 }
 
 SessionEnd::~SessionEnd() {
-    // The window is gone and the process is on its way out: a late signal must not turn a
-    // clean end into a killed one.
+    // Not needed for a clean end: the handler stays safe until the process is gone (it only
+    // writes to the pipe, which is never closed), so a signal that comes after this ends
+    // nothing either way. Ignored, it does not even wake a loop that no longer runs.
     ::signal(SIGTERM, SIG_IGN);
     ::signal(SIGHUP, SIG_IGN);
 }

@@ -54,12 +54,14 @@ std::string lessons::readLessonFile(const std::string &path, std::size_t capacit
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
         throw cannotOpenFile(path);
 
-    // Read only and shared with nobody: a file that another program holds open cannot be
-    // opened, and nobody can change it while it is read, so the bytes are one version of it. A
-    // relative name is resolved against the working directory, as everywhere on Windows.
-    const FileHandle file(::CreateFileW(name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
-                                        nullptr));
+    // Read only and shared with readers alone: nobody can change the file while it is read, so
+    // the bytes are one version of it, and a file another program has open for writing is
+    // refused. A program that merely reads it (an indexer, a virus scanner, a sync client) does
+    // not keep the lesson from opening. A relative name is resolved against the working
+    // directory, as everywhere on Windows.
+    const FileHandle file(
+        ::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE)
         throw cannotOpenFile(path);
     // Names such as NUL, CON or COM1 open devices, and a pipe opens too: only a disk file is

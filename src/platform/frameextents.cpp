@@ -1,5 +1,6 @@
 #include "platform/frameextents.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <thread>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace {
@@ -117,6 +119,14 @@ bool FrameExtentsRequest::send() {
 QMargins FrameExtentsRequest::result() {
     if (!m_sent)
         return {};
+    if (!m_waited) {
+        m_waited = true;
+        m_answer = waitForAnswer();
+    }
+    return m_answer.value_or(QMargins());
+}
+
+std::optional<QMargins> FrameExtentsRequest::waitForAnswer() const {
     xcb_connection_t *c = x11Connection();
     const auto id = static_cast<xcb_window_t>(m_window->winId());
     const xcb_atom_t extents = internAtoms(c)[FrameExtents];
@@ -127,8 +137,108 @@ QMargins FrameExtentsRequest::result() {
         const auto reply = property(c, id, extents, XCB_ATOM_CARDINAL, 4);
         const auto e = cardinals(reply.get());
         if (e.size() == 4)
-            return {int(e[0]), int(e[2]), int(e[1]), int(e[3])};
+            return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (std::chrono::steady_clock::now() < deadline);
-    return {};
+    return std::nullopt;
+}
+
+bool FrameExtentsRequest::answerLate() {
+    if (!m_sent)
+        return false;
+    result();
+    return !m_answer;
+}
+
+FrameWatch::FrameWatch(QWidget *window, Handlers handlers) : m_handlers(std::move(handlers)) {
+    xcb_connection_t *c = x11Connection();
+    if (!c)
+        return;
+    m_window = static_cast<xcb_window_t>(window->winId());
+    Reply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, m_window), nullptr));
+    if (!tree)
+        return;
+    m_root = tree->root;
+    m_parent = tree->parent;
+    m_extentsAtom = internAtoms(c)[FrameExtents];
+    // Qt already selects property and structure changes on its windows: filtering its own
+    // stream of events costs no request, and Qt still handles every one of them itself.
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    m_installed = true;
+}
+
+FrameWatch::~FrameWatch() {
+    if (m_installed && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+std::optional<QRect> FrameWatch::clientOnScreen() const {
+    xcb_connection_t *c = x11Connection();
+    if (!m_installed || !c)
+        return std::nullopt;
+    const auto geometryCookie = xcb_get_geometry(c, m_window);
+    const auto originCookie = xcb_translate_coordinates(c, m_window, m_root, 0, 0);
+    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, nullptr));
+    Reply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(c, originCookie, nullptr));
+    if (!geometry || !origin)
+        return std::nullopt;
+    return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+}
+
+void FrameWatch::configure(const QRect &rect) const {
+    xcb_connection_t *c = x11Connection();
+    if (!m_installed || !c)
+        return;
+    const std::array<uint32_t, 4> values = {
+        static_cast<uint32_t>(rect.x()), static_cast<uint32_t>(rect.y()),
+        static_cast<uint32_t>(rect.width()), static_cast<uint32_t>(rect.height())};
+    xcb_configure_window(c, m_window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values.data());
+    xcb_flush(c);
+}
+
+bool FrameWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) {
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    const bool synthetic = event->response_type & 0x80;
+    switch (event->response_type & ~0x80) {
+    case XCB_PROPERTY_NOTIFY: {
+        const auto *e = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        // A manager that ends deletes it; the next one announces its own frame.
+        if (e->window != m_window || e->atom != m_extentsAtom || e->state != XCB_PROPERTY_NEW_VALUE)
+            break;
+        const auto reply = property(x11Connection(), m_window, m_extentsAtom, XCB_ATOM_CARDINAL, 4);
+        const auto v = cardinals(reply.get());
+        if (v.size() == 4 && m_handlers.frame)
+            m_handlers.frame(QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3])));
+        break;
+    }
+    case XCB_REPARENT_NOTIFY: {
+        const auto *e = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
+        if (e->window != m_window)
+            break;
+        m_parent = e->parent;
+        if (m_handlers.reparented)
+            m_handlers.reparented();
+        if (m_parent == m_root && m_handlers.moved)
+            m_handlers.moved(QPoint(e->x, e->y));
+        break;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto *e = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+        // Inside a frame the server reports the position within the frame, which stays put
+        // while the frame moves; the manager tells where on the screen with an event of its own.
+        if (e->window == m_window && (synthetic || m_parent == m_root) && m_handlers.moved)
+            m_handlers.moved(QPoint(e->x, e->y));
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <utility>
 #include <windows.h>
 
 // Windows draws the frame itself, from the window's style, so the frame is known as soon as the
@@ -44,4 +45,23 @@ QMargins FrameExtentsRequest::result() {
     return {int(origin.x - outer.left), int(origin.y - outer.top),
             int(outer.right - (origin.x + client.right)),
             int(outer.bottom - (origin.y + client.bottom))};
+}
+
+bool FrameExtentsRequest::answerLate() {
+    return false;
+}
+
+// Windows draws the frame from the window's style, which does not change once it is shown.
+FrameWatch::FrameWatch(QWidget *, Handlers handlers) : m_handlers(std::move(handlers)) {}
+
+FrameWatch::~FrameWatch() = default;
+
+std::optional<QRect> FrameWatch::clientOnScreen() const {
+    return std::nullopt;
+}
+
+void FrameWatch::configure(const QRect &) const {}
+
+bool FrameWatch::nativeEventFilter(const QByteArray &, void *, qintptr *) {
+    return false;
 }

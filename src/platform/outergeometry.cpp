@@ -5,30 +5,99 @@
 #include <QWindow>
 
 #include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The logical length whose device length, as Qt rounds it, lands nearest `device`. Of two
+// equally near, the larger: it keeps a frame's left and top edges on the screen.
+int nearestLogical(qreal device, qreal ratio) {
+    const int guess = int(std::floor(device / ratio));
+    int best = guess;
+    qreal bestError = -1;
+    for (int candidate = guess - 1; candidate <= guess + 2; ++candidate) {
+        const qreal error = std::abs(qRound(candidate * ratio) - device);
+        if (bestError < 0 || error <= bestError) {
+            best = candidate;
+            bestError = error;
+        }
+    }
+    return best;
+}
+
+} // namespace
 
 QRect clientGeometry(const QRect &outer, const QMargins &frame, qreal devicePixelRatio) {
     const qreal r = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    // Edges in device pixels, then back to the nearest logical pixel.
-    auto logical = [r](qreal device) { return int(std::lround(device / r)); };
-    const int left = logical(outer.left() * r + frame.left());
-    const int top = logical(outer.top() * r + frame.top());
-    const int right = logical((outer.left() + outer.width()) * r - frame.right());
-    const int bottom = logical((outer.top() + outer.height()) * r - frame.bottom());
-    return {QPoint(left, top), QSize(right - left, bottom - top)};
+    return {nearestLogical(outer.left() * r + frame.left(), r),
+            nearestLogical(outer.top() * r + frame.top(), r),
+            nearestLogical(outer.width() * r - frame.left() - frame.right(), r),
+            nearestLogical(outer.height() * r - frame.top() - frame.bottom(), r)};
 }
 
-void setOuterGeometry(QWidget *window, const QRect &outer, const QMargins &frame) {
+std::optional<QRect> OuterPlacement::frameKnown(const QMargins &frame, qreal devicePixelRatio) {
+    noticeUserMove(frame);
+    if (m_movedByUser || (m_frame == frame && !m_newManager))
+        return std::nullopt;
+    const qreal r = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const QRect client = clientGeometry(m_outer, frame, r);
+    m_frame = frame;
+    m_newManager = false;
+    // Where the server puts the client area, as Qt rounds each of these on its own.
+    m_target = QRect(qRound(client.x() * r), qRound(client.y() * r), qRound(client.width() * r),
+                     qRound(client.height() * r));
+    m_arrived = m_position == m_target.topLeft();
+    return client;
+}
+
+void OuterPlacement::noticeUserMove(const QMargins &frame) {
+    // Judged only now: a manager whose frame changes reports the client's move first and the
+    // frame after it, as if the user had moved the window. It keeps either the frame where it
+    // was, or the client; a user moves both.
+    if (!m_frame || !m_arrived || !m_position || m_movedByUser)
+        return;
+    const QPoint placed = m_target.topLeft() - QPoint(m_frame->left(), m_frame->top());
+    const QPoint now = *m_position;
+    m_movedByUser = now - QPoint(m_frame->left(), m_frame->top()) != placed &&
+                    now - QPoint(frame.left(), frame.top()) != placed;
+}
+
+void OuterPlacement::reparented() {
+    // Where the window was under the manager that had it is final.
+    if (m_frame)
+        noticeUserMove(*m_frame);
+    m_newManager = true;
+    m_arrived = false;
+}
+
+void OuterPlacement::moved(const QPoint &position) {
+    m_position = position;
+    // Until the window has once been where it was sent, a position elsewhere is the manager's
+    // own placement, or a report sent before it took the request.
+    if (m_frame && position == m_target.topLeft())
+        m_arrived = true;
+}
+
+std::optional<QRect> OuterPlacement::missed(const QRect &onScreen) const {
+    if (m_movedByUser || !m_frame || onScreen == m_target)
+        return std::nullopt;
+    return m_target;
+}
+
+qreal windowPixelRatio(const QWidget *window) {
     const QWindow *handle = window->windowHandle();
-    const qreal ratio = handle ? handle->devicePixelRatio() : window->devicePixelRatioF();
-    const QRect client = clientGeometry(outer, frame, ratio);
+    return handle ? handle->devicePixelRatio() : window->devicePixelRatioF();
+}
+
+void setClientGeometry(QWidget *window, const QRect &client) {
     window->setFixedSize(client.size());
     // At a fractional ratio Qt asks the window manager for sizes in steps of whole logical
     // pixels counted from a base of zero; a fixed size that is an odd number of device pixels is
     // then cut down to the step below. Counted from the fixed size itself, no step is needed.
-    if (ratio != 1.0)
+    if (windowPixelRatio(window) != 1.0)
         window->setBaseSize(client.size());
     // A top-level's geometry is its client area; placed inside the frame's extents, the frame
-    // itself lands on `outer`.
+    // itself lands on the outer rectangle.
     window->setGeometry(client);
 }
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 
 Picture::Picture(const QPixmap &pixmap, QWidget *parent) : ClickArea(parent), m_pixmap(pixmap) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not marked opaque, as the labels are not: see ClickLabel.
     resize(m_pixmap.deviceIndependentSize().toSize());
 }
 

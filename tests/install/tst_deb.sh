@@ -79,7 +79,10 @@ check "metainfo's release" \
     "$version"
 
 # --- lintian: shown in full, fails on any error or warning
-lintian --fail-on error,warning --info "$deb" >"$work/lintian" 2>&1
+# Its temporary files (mldbm-elf-*) go to a folder of this test's own, removed with it: lintian
+# leaves them behind in /tmp otherwise.
+mkdir "$work/tmp"
+TMPDIR="$work/tmp" lintian --fail-on error,warning --info "$deb" >"$work/lintian" 2>&1
 status=$?
 grep -v 'running with root privileges' "$work/lintian"
 check "lintian: no errors or warnings" "$status" 0

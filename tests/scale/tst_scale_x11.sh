@@ -2,7 +2,8 @@
 # tst_scale_x11.sh BINARY COURSE_DIR FACTOR qt|dpi
 # The real program at a scale factor other than 1, set the way users set it: QT_SCALE_FACTOR
 # (qt) or the X resource Xft.dpi (dpi). The whole window, frame included, covers 800 x 600
-# logical pixels from the top-left corner, within a device pixel; clicks land on the titles the
+# logical pixels from the top-left corner, within a device pixel, also once another window
+# manager with another frame has taken over; clicks land on the titles the
 # layout puts there; and the header pictures are drawn for the scale rather than blown up pixel
 # by pixel. Run it inside with-x11-session on a screen large enough for the scaled window.
 set -uo pipefail
@@ -16,7 +17,8 @@ assets=$here/../../assets
 . "$here/../x11/x11lib.sh"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+ob_pid=
+trap '[ -n "$ob_pid" ] && kill "$ob_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 case $mode in
 qt) export QT_SCALE_FACTOR=$factor ;;
@@ -72,6 +74,38 @@ check "fixed: minimum size is the client size" \
     "$(sed -n 's/.*minimum size: \(.*\)/\1/p' <<<"$hints")" "$size"
 check "fixed: maximum size is the client size" \
     "$(sed -n 's/.*maximum size: \(.*\)/\1/p' <<<"$hints")" "$size"
+
+# --- Another window manager takes over with another frame (Onyx: 2 pixels on each side, and a
+# title bar that depends on the font resolution as the default's): the window follows it
+outer_geometry() {
+    outer=$(outer_window "$win")
+    bw=$(info "$outer" 'Border width')
+    echo "$(info "$outer" 'Absolute upper-left X') $(info "$outer" 'Absolute upper-left Y')" \
+        "$(($(info "$outer" Width) + 2 * bw)) $(($(info "$outer" Height) + 2 * bw))"
+}
+extents() { xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //'; }
+first_frame=$(extents)
+sed 's|<name>Clearlooks</name>|<name>Onyx</name>|' /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+HOME=$work openbox --sm-disable --replace --config-file "$work/rc.xml" >"$work/wm.log" 2>&1 &
+ob_pid=$!
+w800=$(dev 800)
+h600=$(dev 600)
+# Until it has settled where it belongs, 5 s at most; checked below either way.
+for _ in $(seq 100); do
+    if [[ "$(extents)" = "2, 2, "* ]]; then
+        read -r x y w h < <(outer_geometry)
+        [ "${x#-}" -le 1 ] && [ "${y#-}" -le 1 ] && [ $((w - w800)) -le 1 ] &&
+            [ $((w800 - w)) -le 1 ] && [ $((h - h600)) -le 1 ] && [ $((h600 - h)) -le 1 ] && break
+    fi
+    sleep 0.05
+done
+[[ "$(extents)" = "2, 2, "* ]] && pass "new manager's frame $(extents) (was $first_frame)" ||
+    fail "new manager's frame: got $(extents), was $first_frame"
+read -r x y w h < <(outer_geometry)
+near "new frame: outer left" "$x" 0
+near "new frame: outer top" "$y" 0
+near "new frame: outer width" "$w" "$w800"
+near "new frame: outer height" "$h" "$h600"
 
 # --- Pictures of the header, at their layout places
 picture "logo" 78 7 243 60

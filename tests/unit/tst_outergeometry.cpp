@@ -18,6 +18,13 @@ DeviceFrame deviceFrame(const QRect &client, const QMargins &frame, qreal ratio)
     return {x - frame.left(), y - frame.top(), x + w + frame.right(), y + h + frame.bottom()};
 }
 
+QStringList lines(std::initializer_list<const char *> texts) {
+    QStringList list;
+    for (const char *text : texts)
+        list << QString::fromLatin1(text ? text : "");
+    return list;
+}
+
 class TestOuterGeometry final : public QObject {
     Q_OBJECT
 private slots:
@@ -27,7 +34,7 @@ private slots:
         const QMargins openbox(1, 20, 1, 1); // left, top, right, bottom
         const QMargins thick(4, 29, 4, 4);
         const QMargins odd(3, 31, 5, 7);
-        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75, 3.0}) {
             const QByteArray r = QByteArray::number(ratio);
             QTest::newRow(("no frame @" + r).constData()) << ratio << QMargins();
             QTest::newRow(("openbox @" + r).constData()) << ratio << openbox;
@@ -41,12 +48,13 @@ private slots:
         const QRect outer(0, 0, 800, 600);
         const QRect client = clientGeometry(outer, frame, ratio);
         const DeviceFrame got = deviceFrame(client, frame, ratio);
-        // Within a device pixel of 0, 0, 800 x 600 logical pixels on every side.
+        // At 0, 0 and 800 x 600 logical pixels large, each within a device pixel.
         QVERIFY2(std::abs(got.left) <= 1, QByteArray::number(got.left).constData());
         QVERIFY2(std::abs(got.top) <= 1, QByteArray::number(got.top).constData());
-        QVERIFY2(std::abs(got.right - 800 * ratio) <= 1, QByteArray::number(got.right).constData());
-        QVERIFY2(std::abs(got.bottom - 600 * ratio) <= 1,
-                 QByteArray::number(got.bottom).constData());
+        const int width = got.right - got.left;
+        const int height = got.bottom - got.top;
+        QVERIFY2(std::abs(width - 800 * ratio) <= 1, QByteArray::number(width).constData());
+        QVERIFY2(std::abs(height - 600 * ratio) <= 1, QByteArray::number(height).constData());
     }
 
     void wholeRatiosWithWholeFramesAreExact() {
@@ -54,6 +62,85 @@ private slots:
         QCOMPARE(clientGeometry({0, 0, 800, 600}, {1, 20, 1, 1}, 1.0), QRect(1, 20, 798, 579));
         QCOMPARE(clientGeometry({0, 0, 800, 600}, {}, 1.0), QRect(0, 0, 800, 600));
         QCOMPARE(clientGeometry({0, 0, 800, 600}, {2, 20, 2, 2}, 2.0), QRect(1, 10, 798, 589));
+    }
+
+    // What the window manager does, in order, and where the window is sent each time (or left,
+    // when the entry is empty). Openbox's frame at 100 %: 1, 20, 1, 1; a second theme's 2, 19,
+    // 2, 2. A step is "frame L T R B", "reparent" or "moved X,Y" (the client's position).
+    void followsTheFrameUntilTheUserMovesIt_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("placements");
+        const char *none = nullptr;
+        QTest::newRow("answered in time, then framed as announced")
+            << lines({"frame 1 20 1 1", "reparent", "moved 1,20", "frame 1 20 1 1"})
+            << lines({"1,20 798x579", none, none, "1,20 798x579"});
+        QTest::newRow("answered late: the manager's own placement is not the user's")
+            << lines({"frame 0 0 0 0", "moved 0,0", "reparent", "moved 112,93", "frame 1 20 1 1",
+                      "moved 1,20", "frame 1 20 1 1"})
+            << lines({"0,0 800x600", none, none, none, "1,20 798x579", none, none});
+        QTest::newRow("the frame changes: the client moves first, then the frame is announced")
+            << lines({"frame 1 20 1 1", "moved 1,20", "moved 2,19", "frame 2 19 2 2"})
+            << lines({"1,20 798x579", none, none, "2,19 796x579"});
+        QTest::newRow("the frame changes and the manager keeps the client where it was")
+            << lines({"frame 1 20 1 1", "moved 1,20", "frame 2 19 2 2"})
+            << lines({"1,20 798x579", none, "2,19 796x579"});
+        QTest::newRow("moved by the user: a new frame leaves it where it is")
+            << lines({"frame 1 20 1 1", "moved 1,20", "moved 301,220", "frame 2 19 2 2"})
+            << lines({"1,20 798x579", none, none, none});
+        QTest::newRow("moved by the user, then the manager is replaced")
+            << lines({"frame 1 20 1 1", "moved 1,20", "moved 301,220", "reparent", "frame 0 0 0 0",
+                      "moved 301,220", "reparent", "frame 2 19 2 2"})
+            << lines({"1,20 798x579", none, none, none, none, none, none, none});
+        QTest::newRow("replaced by a manager with the same frame: sent again")
+            << lines({"frame 1 20 1 1", "moved 1,20", "reparent", "frame 0 0 0 0", "moved 0,0",
+                      "reparent", "moved 0,0", "frame 1 20 1 1"})
+            << lines({"1,20 798x579", none, none, "0,0 800x600", none, none, none, "1,20 798x579"});
+    }
+    void followsTheFrameUntilTheUserMovesIt() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, placements);
+        OuterPlacement placement({0, 0, 800, 600});
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const QStringList words = steps[i].split(u' ');
+            QString placed;
+            if (words[0] == u"frame") {
+                const QMargins frame(words[1].toInt(), words[2].toInt(), words[3].toInt(),
+                                     words[4].toInt());
+                if (const auto client = placement.frameKnown(frame, 1.0))
+                    placed = QStringLiteral("%1,%2 %3x%4")
+                                 .arg(client->x())
+                                 .arg(client->y())
+                                 .arg(client->width())
+                                 .arg(client->height());
+            } else if (words[0] == u"reparent") {
+                placement.reparented();
+            } else {
+                const QStringList xy = words[1].split(u',');
+                placement.moved({xy[0].toInt(), xy[1].toInt()});
+            }
+            QVERIFY2(placed == placements[i], qPrintable(QString::number(i) + u' ' + steps[i]));
+        }
+    }
+
+    void aLostRequestIsMadeAgain() {
+        OuterPlacement placement({0, 0, 800, 600});
+        QVERIFY(placement.frameKnown({1, 20, 1, 1}, 1.0));
+        // The manager kept the window where it was before the frame was known.
+        QCOMPARE(placement.missed({0, 0, 800, 600}), QRect(1, 20, 798, 579));
+        QCOMPARE(placement.missed({1, 20, 798, 579}), std::nullopt);
+        // At 300 %, in device pixels as the server has them.
+        OuterPlacement scaled({0, 0, 800, 600});
+        const auto client = scaled.frameKnown({1, 20, 1, 1}, 3.0);
+        QVERIFY(client);
+        const QRect device(client->x() * 3, client->y() * 3, client->width() * 3,
+                           client->height() * 3);
+        QCOMPARE(scaled.missed({0, 0, 2400, 1800}), device);
+        QCOMPARE(scaled.missed(device), std::nullopt);
+        // Once the user has moved it, it stays wherever it is.
+        placement.moved({1, 20});
+        placement.moved({200, 200});
+        placement.reparented();
+        QCOMPARE(placement.missed({200, 200, 798, 579}), std::nullopt);
     }
 };
 

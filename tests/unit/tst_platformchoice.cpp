@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <array>
+#include <vector>
 
 class TestPlatformChoice final : public QObject {
     Q_OBJECT
@@ -54,6 +55,51 @@ private slots:
         // An argument that merely contains the word is no platform.
         std::array<char *, 1> other{const_cast<char *>("platform")};
         QVERIFY(!namesPlatform(other));
+    }
+
+    // The choice reaches Qt as its own command-line option, right after the program's name,
+    // and the user's arguments keep their order; with no choice the command line is as given.
+    void platformOption_data() {
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QList<QByteArray>>("given");
+        QTest::addColumn<QList<QByteArray>>("expected");
+        QTest::addColumn<QByteArray>("named"); // the platform the command line names
+        using L = QList<QByteArray>;
+        QTest::newRow("chosen, program only")
+            << QByteArray("xcb") << L{"php-dersleri"} << L{"php-dersleri", "-platform", "xcb"}
+            << QByteArray("xcb");
+        QTest::newRow("chosen, with arguments")
+            << QByteArray("wayland") << L{"./php-dersleri", "-style", "fusion"}
+            << L{"./php-dersleri", "-platform", "wayland", "-style", "fusion"}
+            << QByteArray("wayland");
+        QTest::newRow("no choice") << QByteArray() << L{"php-dersleri", "-style", "fusion"}
+                                   << L{"php-dersleri", "-style", "fusion"} << QByteArray();
+        QTest::newRow("the user's own")
+            << QByteArray() << L{"php-dersleri", "--platform", "xcb"}
+            << L{"php-dersleri", "--platform", "xcb"} << QByteArray("xcb");
+        QTest::newRow("an option without its name")
+            << QByteArray() << L{"php-dersleri", "-platform"} << L{"php-dersleri", "-platform"}
+            << QByteArray();
+    }
+    void platformOption() {
+        QFETCH(QByteArray, platform);
+        QFETCH(QList<QByteArray>, given);
+        QFETCH(QList<QByteArray>, expected);
+        QFETCH(QByteArray, named);
+        std::vector<char *> argv;
+        for (QByteArray &argument : given)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        PlatformArguments arguments(int(given.size()), argv.data(), platform.toStdString());
+        QList<QByteArray> got;
+        for (int i = 0; i < arguments.argc(); ++i)
+            got.append(arguments.argv()[i]);
+        QCOMPARE(got, expected);
+        QCOMPARE(arguments.argv()[arguments.argc()], nullptr);
+        QCOMPARE(QByteArray(arguments.program().data(), qsizetype(arguments.program().size())),
+                 given.first());
+        QCOMPARE(QByteArray(arguments.platform().data(), qsizetype(arguments.platform().size())),
+                 named);
     }
 };
 

@@ -149,12 +149,33 @@ int main() {
           fromPipe.payload);
     ::CloseHandle(pipe);
 
-    // Held open by another program, even for reading only: the reader shares it with nobody.
-    HANDLE held = ::CreateFileA("dersler/1.txt", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    check("a lesson held open elsewhere cannot be opened",
-          read("dersler/1.txt").payload == "Cannot open file dersler/1.txt");
-    ::CloseHandle(held);
+    // Held open by another program: one that only reads it (sharing it as such programs do)
+    // leaves it readable; one that may write to it, or that shares it with nobody, does not.
+    const auto holding = [](DWORD access, DWORD sharing) {
+        return ::CreateFileA("dersler/1.txt", access, sharing, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    constexpr DWORD everyone = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    struct Holder {
+        const char *name;
+        DWORD access, sharing;
+        bool readable;
+    };
+    for (const Holder &h :
+         {Holder{"open elsewhere for reading", GENERIC_READ, everyone, true},
+          Holder{"open elsewhere for writing", GENERIC_WRITE, everyone, false},
+          Holder{"open elsewhere for reading and writing", GENERIC_READ | GENERIC_WRITE, everyone,
+                 false},
+          Holder{"open elsewhere for reading, shared with nobody", GENERIC_READ, 0, false}}) {
+        HANDLE held = holding(h.access, h.sharing);
+        const Outcome got = read("dersler/1.txt");
+        const bool ok = h.readable ? got.text && got.payload == lesson
+                                   : !got.text && got.payload == "Cannot open file dersler/1.txt";
+        check(std::string("a lesson ") + h.name + (h.readable ? " is read" : " is refused"),
+              held != INVALID_HANDLE_VALUE && ok,
+              held == INVALID_HANDLE_VALUE ? "the other handle did not open" : got.payload);
+        ::CloseHandle(held);
+    }
 
     // Every handle was closed again: the file can be opened with no sharing, and deleted.
     read("dersler/1.txt");

@@ -64,7 +64,7 @@ check "frame buttons and sizing" "$(grep '^minimize' <<<"$geometry")" \
     "minimize 0 maximize 0 sizing 0 sysmenu 1"
 shot contents
 
-# --- Titles open their own lessons, read only, shared with nobody, and show their text
+# --- Titles open their own lessons, read only, shared with readers only, and show their text
 title 12 9 # "PHP'ye Giriş", lesson 1
 shot lesson
 check "lesson 1 is shown" "$(copy_view)" "$(lesson_text "$course/dersler/1.txt")"
@@ -74,9 +74,10 @@ contents
 title 609 402 # "PHP Kaynakları", lesson 107
 check "lesson 107 is shown" "$(copy_view)" "$(lesson_text "$course/dersler/107.txt")"
 check "files opened, in order" "$(opened | cut -d' ' -f1 | tr '\n' ' ')" "1.txt 49.txt 107.txt "
-# GENERIC_READ (with Wine's SYNCHRONIZE and attribute read), never a write right; no sharing.
-check "opened for reading only, without sharing" "$(opened | cut -d' ' -f2,3 | sort -u)" \
-    "80100080 00000000"
+# GENERIC_READ (with Wine's SYNCHRONIZE and attribute read), never a write right; shared with
+# readers only (FILE_SHARE_READ), so that nobody writes to it while it is read.
+check "opened for reading only, shared with readers only" "$(opened | cut -d' ' -f2,3 | sort -u)" \
+    "80100080 00000001"
 
 # --- The courses page, and a link through the system's URL handler to xdg-open
 click_client 100 30 # the logo

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # tst_links_x11.sh BINARY COURSE_DIR SITE_BASE_URL
 # The real hand-off of web addresses to the desktop: a recording xdg-open first in PATH must
-# receive each clicked address unchanged, as its only argument; with no opener at all a click
+# receive each clicked address unchanged, as its only argument, and the environment the user
+# started the reader with: the platform the reader picks for itself (X11 in a Wayland session)
+# is not handed on to the opener and the browser it starts. With no opener at all a click
 # brings no message and the program carries on. Run it inside with-x11-session.
 set -uo pipefail
 bin=$1
@@ -17,6 +19,7 @@ cat >"$work/bin/xdg-open" <<OPENER
 #!/bin/sh
 # One line with the number of arguments, then one line per argument.
 { echo "\$#"; for a in "\$@"; do echo "\$a"; done; } >>"$work/opened"
+echo "QT_QPA_PLATFORM=\${QT_QPA_PLATFORM-unset}" >>"$work/environment"
 OPENER
 chmod +x "$work/bin/xdg-open"
 # Qt would prefer a browser named in these over xdg-open.
@@ -48,6 +51,23 @@ expected=$(printf '1\n%s\n1\n%s' "$site/default.asp?bolum=php" \
     "$site/default.asp?bolum=javascript&konu=dersler")
 check "opener received exactly the addresses, one argument each" "$(cat "$work/opened")" "$expected"
 quit "with an opener"
+check "the opener has the user's own platform choice" "$(sort -u "$work/environment")" \
+    QT_QPA_PLATFORM=xcb
+
+# --- In a Wayland session with an X server: the reader picks X11 for itself alone
+rm -f "$work/opened" "$work/environment"
+user_platform=$QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM
+export XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=phpd-no-compositor
+start "$bin" "$course" "$work/bin:/usr/bin:/bin" || exit 1 # its window is an X11 one
+export QT_QPA_PLATFORM=$user_platform
+unset XDG_SESSION_TYPE WAYLAND_DISPLAY
+courses_page
+click_php_title
+wait_for_lines 2
+check "the opener does not inherit the reader's platform" "$(cat "$work/environment" 2>/dev/null)" \
+    QT_QPA_PLATFORM=unset
+quit "in a Wayland session"
 
 # --- With no opener anywhere on PATH
 start "$bin" "$course" "$work/empty" || exit 1

@@ -70,16 +70,29 @@ rm -rf "$renamed"
 
 start && { kill -TERM "$pid"; finish "SIGTERM (end of session)"; }
 start && { kill -HUP "$pid"; finish "SIGHUP (end of session)"; }
-# A session can end while the program is still starting, before its window exists: from the
-# moment it catches the signal (the dynamic loader runs before that), it ends as cleanly then.
+# A session can end while the program is still starting. With the X server stopped the program
+# cannot get past connecting to it, so start-up is unfinished for as long as the server stays
+# stopped. From the moment the program catches the signal (the dynamic loader runs before
+# that), it ends as cleanly then, once it can go on.
+# with-x11-session started the server next to this script.
+x_pid=$(pgrep -P "$PPID" -x Xvfb)
+[ -n "$x_pid" ] || { fail "no Xvfb started by with-x11-session"; summary; exit 1; }
+trap 'kill -CONT "$x_pid" 2>/dev/null' EXIT
+kill -STOP "$x_pid"
 (cd "$course" && exec "$bin") &
 pid=$!
-for _ in $(seq 2000); do
-    caught=$(sed -n 's/^SigCgt:\t*//p' "/proc/$pid/status" 2>/dev/null)
-    [ -n "$caught" ] && (((0x$caught >> 14) & 1)) && break
-    sleep 0.001
+caught=no
+for _ in $(seq 500); do
+    mask=$(sed -n 's/^SigCgt:\t*//p' "/proc/$pid/status" 2>/dev/null)
+    [ -n "$mask" ] && (((0x$mask >> 14) & 1)) && { caught=yes; break; }
+    sleep 0.01
 done
+check "SIGTERM caught while the X server is stopped" "$caught" yes
 kill -TERM "$pid"
+sleep 0.2
+kill -0 "$pid" 2>/dev/null && pass "alive after SIGTERM during start-up" ||
+    fail "killed by SIGTERM during start-up"
+kill -CONT "$x_pid"
 finish "SIGTERM during start-up"
 nocourse=$(mktemp -d)
 start "$bin" "$nocourse" && {

@@ -1,16 +1,24 @@
+// This executable's own open comes before the C library's, so that a test can act between the
+// reader's look at a name and its open. With _FORTIFY_SOURCE the header would define open inline
+// here, which clashes with that definition.
+#undef _FORTIFY_SOURCE
 #include "lessons/lessonfile.h"
 #include "support/process.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -20,6 +28,46 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// Runs once, inside the next open of g_openPath: after the reader looked at the name and before
+// it opens it, which is where another program may put something else in its place.
+std::function<void()> g_beforeOpen;
+std::string g_openPath;
+
+using Open = int (*)(const char *, int, ...);
+
+int interceptedOpen(const char *path, int flags, mode_t mode) {
+    static const auto real = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "open"));
+    if (g_beforeOpen && g_openPath == path) {
+        const std::function<void()> change = g_beforeOpen;
+        g_beforeOpen = nullptr;
+        change();
+    }
+    return real(path, flags, mode);
+}
+
+mode_t modeArgument(int flags, va_list arguments) {
+    return (flags & (O_CREAT | O_TMPFILE)) != 0 ? mode_t(va_arg(arguments, unsigned)) : 0;
+}
+
+} // namespace
+
+extern "C" int open(const char *path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeArgument(flags, arguments);
+    va_end(arguments);
+    return interceptedOpen(path, flags, mode);
+}
+extern "C" int open64(const char *path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeArgument(flags, arguments);
+    va_end(arguments);
+    return interceptedOpen(path, flags, mode);
+}
 
 namespace {
 
@@ -73,8 +121,10 @@ void writeAll(int fd, const char *data, std::size_t size) {
 
 // Runs the read in a child process, in `workDir`, so that a reader that blocks (a FIFO with no
 // writer, a device that never ends) fails this test instead of hanging the suite, and a reader
-// that allocates what it should refuse meets a memory cap.
-Outcome readInChild(const QString &workDir, const QByteArray &path, std::size_t capacity) {
+// that allocates what it should refuse meets a memory cap. `beforeOpen` runs in the child, just
+// before the reader opens `path`.
+Outcome readInChild(const QString &workDir, const QByteArray &path, std::size_t capacity,
+                    const std::function<void()> &beforeOpen = {}) {
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0)
         qFatal("pipe2: %s", std::strerror(errno));
@@ -90,6 +140,8 @@ Outcome readInChild(const QString &workDir, const QByteArray &path, std::size_t 
         const int before = support::openDescriptors();
         char kind = 'X';
         std::string payload;
+        g_openPath = path.toStdString();
+        g_beforeOpen = beforeOpen;
         try {
             payload = lessons::readLessonFile(path.toStdString(), capacity);
             kind = 'T';
@@ -162,6 +214,20 @@ QByteArray shortFile() {
     return {};
 }
 
+// A procfs file says it is empty and then has text: a file that is longer than its size, as a
+// file system that reports sizes wrongly would give.
+QByteArray longFile() {
+    const char *candidates[] = {"/proc/self/status", "/proc/version"};
+    for (const char *candidate : candidates) {
+        QFile file(QFile::decodeName(candidate));
+        struct stat info {};
+        if (::stat(candidate, &info) == 0 && S_ISREG(info.st_mode) &&
+            file.open(QIODevice::ReadOnly) && file.readAll().size() > info.st_size)
+            return candidate;
+    }
+    return {};
+}
+
 } // namespace
 
 class TestLessonFile final : public QObject {
@@ -173,6 +239,8 @@ private slots:
     void refusesWhatIsNoLesson_data();
     void refusesWhatIsNoLesson();
     void eachReadSeesTheFileAsItIsThen();
+    void refusesANameSwappedBeforeTheOpen_data();
+    void refusesANameSwappedBeforeTheOpen();
 
 private:
     QTemporaryDir m_dir;
@@ -283,6 +351,9 @@ void TestLessonFile::refusesWhatIsNoLesson_data() {
     QTest::newRow("one byte over capacity") << QByteArray("ten.txt") << qulonglong(9) << exceeds;
     const QByteArray shorter = shortFile();
     QTest::newRow("shorter than its size") << shorter << full << "Cannot read file " + shorter;
+    // Its text would otherwise be taken as empty, with the rest of it never looked at.
+    const QByteArray longer = longFile();
+    QTest::newRow("longer than its size") << longer << full << "Cannot read file " + longer;
 }
 
 void TestLessonFile::refusesWhatIsNoLesson() {
@@ -290,7 +361,7 @@ void TestLessonFile::refusesWhatIsNoLesson() {
     QFETCH(qulonglong, capacity);
     QFETCH(QByteArray, message);
     if (path.isEmpty())
-        QSKIP("no file here is shorter than its size");
+        QSKIP("no file here is shorter or longer than its size");
     if (m_skipped.contains(QString::fromLatin1(path)))
         QSKIP("this file system cannot make the fixture");
     if (path == "locked.txt" && ::geteuid() == 0)
@@ -321,6 +392,39 @@ void TestLessonFile::eachReadSeesTheFileAsItIsThen() {
     QVERIFY(writeFile(other, "replacement"));
     QCOMPARE(::rename(QFile::encodeName(other).constData(), name.c_str()), 0);
     QCOMPARE(read(), QByteArray("replacement"));
+}
+
+// Between the look at the name and the open, another program puts something else in its place.
+// What is read must be what was looked at: another regular file is refused as well, and a FIFO
+// must neither block the open nor be read.
+void TestLessonFile::refusesANameSwappedBeforeTheOpen_data() {
+    QTest::addColumn<QString>("replacement");
+    QTest::newRow("another regular file") << QStringLiteral("swap-file.txt");
+    QTest::newRow("FIFO without writer") << QStringLiteral("swap-fifo.txt");
+}
+
+void TestLessonFile::refusesANameSwappedBeforeTheOpen() {
+    QFETCH(QString, replacement);
+    const QDir dir(m_dir.path());
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("swapped.txt")), "the file looked at"));
+    const QByteArray other = QFile::encodeName(dir.filePath(replacement));
+    QFile::remove(dir.filePath(replacement));
+    if (replacement.contains(u"fifo"))
+        QCOMPARE(::mkfifo(other.constData(), 0600), 0);
+    else
+        QVERIFY(writeFile(dir.filePath(replacement), "another file"));
+
+    const QByteArray name = QFile::encodeName(dir.filePath(QStringLiteral("swapped.txt")));
+    const auto swap = [other, name] {
+        if (::rename(other.constData(), name.constData()) != 0)
+            ::_exit(3); // no swap, no test
+    };
+    const Outcome outcome = readInChild(m_dir.path(), "swapped.txt", DefaultCapacity, swap);
+    QVERIFY2(outcome.kind != Outcome::Hung, "the open blocked");
+    QVERIFY2(!QFileInfo::exists(dir.filePath(replacement)), "the name was not swapped");
+    QCOMPARE(outcome.payload, QByteArray("Cannot open file swapped.txt"));
+    QCOMPARE(outcome.kind, Outcome::LessonError);
+    QCOMPARE(outcome.leakedDescriptors, 0);
 }
 
 QTEST_APPLESS_MAIN(TestLessonFile)

@@ -6,6 +6,8 @@
 // name; where the desktop lacks them fontconfig's look-alikes stand in.
 struct Styles {
     Styles();
+    // With the families the fonts are made from already known (the stand-ins' own names).
+    Styles(const QString &verdana, const QString &arial);
 
     // Starts finding the families the fonts are made from, on a thread of its own: the
     // constructor then takes them as they are found.
@@ -25,7 +27,5 @@ struct Styles {
     QFont linkFont() const;
 
 private:
-    Styles(const QString &verdana, const QString &arial);
-
     QString m_verdana;
 };

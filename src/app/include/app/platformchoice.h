@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What start-up knows of the session when it picks Qt's platform: the variables as the process
 // got them (empty when unset) and whether the command line names a platform itself.
@@ -22,3 +23,35 @@ std::string preferredPlatform(const SessionFacts &session);
 
 // Whether the command line names a platform (-platform NAME).
 bool namesPlatform(std::span<char *const> arguments);
+
+// The one line a start says when Qt cannot connect to the display: `platform` is the platform
+// asked for (empty: Qt's default, X11), the displays are the session's variables.
+std::string displayFailure(std::string_view program, std::string_view platform,
+                           std::string_view waylandDisplay, std::string_view x11Display);
+
+// The command line the application object is made from: the program's own, with a chosen
+// platform added as Qt's "-platform NAME". An option binds this process alone, where a variable
+// in the environment would be inherited by every program it starts: the opener of a web
+// address, and the browser the opener starts, would then run on the reader's platform too.
+class PlatformArguments final {
+public:
+    // `platform` empty: the command line as it is.
+    PlatformArguments(int argc, char **argv, const std::string &platform);
+    // The arguments point into the object itself.
+    PlatformArguments(const PlatformArguments &) = delete;
+    PlatformArguments &operator=(const PlatformArguments &) = delete;
+
+    // As Qt takes them: it removes the options it understands, so both may change.
+    int &argc() { return m_argc; }
+    char **argv() { return m_argv.data(); }
+    std::string_view program() const { return m_argc > 0 && m_argv[0] ? m_argv[0] : ""; }
+    // The platform the command line names: the one added, or the user's own; empty for none.
+    std::string_view platform() const { return m_named; }
+
+private:
+    std::string m_option{"-platform"};
+    std::string m_platform;
+    std::string_view m_named;
+    std::vector<char *> m_argv; // ends with a null pointer, as a main's own does
+    int m_argc = 0;
+};

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
+#include <QPoint>
+#include <QRect>
+
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -16,10 +22,53 @@ public:
 
     // Waits, briefly at most, for the answer; zero when none comes.
     QMargins result();
+    // Whether a window manager that said it would answer has not within that wait: it is busy,
+    // and will map the window only once it gets to the question, which comes first. Waits as
+    // result() does, once.
+    bool answerLate();
 
 private:
     bool send();
+    std::optional<QMargins> waitForAnswer() const;
 
     QWidget *m_window;
     bool m_sent = false;
+    bool m_waited = false;
+    std::optional<QMargins> m_answer;
+};
+
+// Follows what the window manager does with a top-level window once it is shown: the frame it
+// announces (_NET_FRAME_EXTENTS) whenever that is set or changes, the window taken into or out
+// of a frame, and where the window's client area is on the screen. A manager that answered late,
+// started after the program or was replaced is seen here; the question above only sees the
+// first. In device pixels. Does nothing on a platform without a window manager of this kind.
+class FrameWatch final : public QAbstractNativeEventFilter {
+public:
+    struct Handlers {
+        std::function<void(const QMargins &frame)> frame;
+        // A window manager takes the window into its frame, or gives it back when it ends.
+        std::function<void()> reparented;
+        // The client area's top-left corner on the screen.
+        std::function<void(const QPoint &position)> moved;
+    };
+
+    FrameWatch(QWidget *window, Handlers handlers);
+    ~FrameWatch() override;
+    FrameWatch(const FrameWatch &) = delete;
+    FrameWatch &operator=(const FrameWatch &) = delete;
+
+    // Where the client area is on the screen, as the server has it now; none when unknown.
+    std::optional<QRect> clientOnScreen() const;
+    // Asks for the client area at `rect` on the screen, past what the toolkit believes it is.
+    void configure(const QRect &rect) const;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+private:
+    Handlers m_handlers;
+    unsigned m_window = 0;
+    unsigned m_root = 0;
+    unsigned m_parent = 0;
+    unsigned m_extentsAtom = 0;
+    bool m_installed = false;
 };

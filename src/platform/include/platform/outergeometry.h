@@ -1,21 +1,64 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
+
+#include <optional>
 
 class QWidget;
 
 // The client rectangle, in logical pixels, that puts a frame of `frame` device pixels (what an
 // X11 window manager reports) onto the logical rectangle `outer` at `devicePixelRatio`. At a
 // ratio of 1 this is simply `outer` less the frame. At others the frame rarely is a whole number
-// of logical pixels: each edge is rounded to the nearest one, which leaves the frame within a
-// device pixel of `outer` up to a ratio of 2.
+// of logical pixels, and Qt rounds a window's logical position and size to device pixels each on
+// its own: position and size are each chosen to land nearest, which keeps the frame's corner
+// and its size within a device pixel of `outer` up to a ratio of 3.
 QRect clientGeometry(const QRect &outer, const QMargins &frame, qreal devicePixelRatio);
 
-// Gives a top-level window, created but not yet mapped, the outer geometry `outer` (logical
-// pixels), frame and title bar included, where `frame` is what the window manager puts around
-// it, in device pixels. The window becomes fixed at the client size that remains.
-void setOuterGeometry(QWidget *window, const QRect &outer, const QMargins &frame);
+// Keeps a top-level window on its outer rectangle while the window manager's frame becomes known
+// or changes (a manager that answers late, starts late or is replaced), until the user moves the
+// window: from then on it stays where the user put it. Told what the window manager does, it
+// says where the client area is to go. Positions and frames in device pixels, as X11 reports
+// them; the client rectangle in logical pixels.
+class OuterPlacement final {
+public:
+    explicit OuterPlacement(const QRect &outer) : m_outer(outer) {}
+
+    // The frame is now `frame`: the client rectangle to give the window, or none when it is to
+    // be left as it is (the same frame as before, or a window the user has moved).
+    std::optional<QRect> frameKnown(const QMargins &frame, qreal devicePixelRatio);
+    // A window manager has taken the window into its frame, or given it back: what it does with
+    // the window until it announces its frame is its own placement, not the user's.
+    void reparented();
+    // The client area is now at `position` on the screen.
+    void moved(const QPoint &position);
+    // Where the client area, found at `onScreen`, is still to go, in device pixels: a manager
+    // busy taking the window into its frame can lose a request. None when it is where it was
+    // sent, or is to be left alone.
+    std::optional<QRect> missed(const QRect &onScreen) const;
+
+    bool movedByUser() const { return m_movedByUser; }
+
+private:
+    void noticeUserMove(const QMargins &frame);
+
+    QRect m_outer;
+    std::optional<QMargins> m_frame;
+    QRect m_target;
+    std::optional<QPoint> m_position;
+    bool m_arrived = false;
+    bool m_newManager = false;
+    bool m_movedByUser = false;
+};
+
+// Gives a top-level window the client rectangle `client` (logical pixels, from clientGeometry)
+// and fixes it at that size. Before the window is mapped, this is what the window manager frames;
+// afterwards it asks the manager to move and resize it.
+void setClientGeometry(QWidget *window, const QRect &client);
+
+// The ratio of device to logical pixels of a top-level window.
+qreal windowPixelRatio(const QWidget *window);
 
 // Fits a top-level window that has just been shown, before its first frame, into `outer`
 // (logical pixels) together with the decorations Qt draws around it itself, where it does: on

@@ -7,7 +7,7 @@
 
 struct LabelStyle;
 
-// One line of text, sized to it and painted opaque in the parent's background colour. Paints
+// One line of text, sized to it and painted over the parent's background colour. Paints
 // itself instead of being a QLabel: it has no layout, rich text or font propagation to pay for.
 class ClickLabel final : public ClickArea {
     Q_OBJECT
@@ -27,4 +27,5 @@ private:
     // Placed once: measuring and painting a title share the same glyphs and positions.
     QGlyphRun m_glyphs;
     int m_width = 0;
+    bool m_drawsText = false; // the font lacks glyphs: drawn as text, with Qt's fallback
 };

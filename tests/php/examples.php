@@ -1,0 +1,448 @@
+<?php
+// What the course test knows about a lesson's examples: where they are, which files they are
+// made of, which comments in them are claims, and how to run them. The conventions are the
+// course's own; README.md in this folder describes them for a lesson's author.
+
+declare(strict_types=1);
+
+const TIME_LIMIT_SECONDS = 10;
+const NEED_LINE = '/^Bu örnek tek başına çalışmaz: (.+)$/mu';
+
+function lessonText(string $path): string
+{
+    $bytes = file_get_contents($path);
+    if ($bytes === false) {
+        throw new RuntimeException("cannot read $path");
+    }
+    $text = iconv('WINDOWS-1254', 'UTF-8', $bytes);
+    if ($text === false) {
+        throw new RuntimeException("$path is not Windows-1254 text");
+    }
+    return str_replace(["\r\n", "\r"], "\n", $text);
+}
+
+/**
+ * Every "Örnek...:" heading starts an example that runs to the next heading or to the end of
+ * the lesson. A line "Bu örnek tek başına çalışmaz: ..." belongs to the first example after it.
+ *
+ * @return list<array{heading: string, need: ?string, code: string}>
+ */
+function examples(string $text): array
+{
+    preg_match_all('/^Örnek[^\n]*:[ \t]*\n/mu', $text, $m, PREG_OFFSET_CAPTURE);
+    $found = [];
+    $from = 0;
+    foreach ($m[0] as $i => [$heading, $start]) {
+        $end = $m[0][$i + 1][1] ?? strlen($text);
+        $before = substr($text, $from, $start - $from);
+        $found[] = [
+            'heading' => trim($heading),
+            'need' => preg_match(NEED_LINE, $before, $n) ? trim($n[1]) : null,
+            'code' => substr($text, $start + strlen($heading), $end - $start - strlen($heading)),
+        ];
+        $from = $end;
+    }
+    return $found;
+}
+
+function isPhp(string $code): bool
+{
+    return str_starts_with(ltrim($code), '<') && str_contains($code, '<?php');
+}
+
+/**
+ * An example is one file, or several: each file of several starts with a line "<?php" and
+ * the comment line "// name.php" under it, and runs to the next such start. The last file is
+ * the one run; the others are saved next to it. A single file named that way keeps its name.
+ *
+ * @return array<string, string> file name => contents, the file to run last
+ */
+function exampleFiles(string $code): array
+{
+    $starts = preg_match_all('~^<\?php\n// ([A-Za-z0-9_-]+\.php)[ \t]*$~m', $code, $m,
+        PREG_OFFSET_CAPTURE);
+    if ($starts < 2) {
+        return [($starts === 1 ? $m[1][0][0] : 'ornek.php') => $code];
+    }
+    $files = [];
+    for ($i = 0; $i < $starts; ++$i) {
+        // Whatever stands before the first file (a form, say) belongs to it.
+        $start = $i === 0 ? 0 : $m[0][$i][1];
+        $end = $m[0][$i + 1][1] ?? strlen($code);
+        $name = $m[1][$i][0];
+        if (isset($files[$name])) {
+            throw new RuntimeException("the example has two files named $name");
+        }
+        $files[$name] = rtrim(substr($code, $start, $end - $start)) . "\n";
+    }
+    return $files;
+}
+
+/**
+ * The claims of one file: the `//` comment that follows a statement's `;` on the same line.
+ * An assignment's comment claims the value assigned, written as a PHP literal with strings in
+ * double quotes ("cay", 42, 3.75, true, null, [1, 2]); any other statement's comment claims
+ * what the statement prints, every time it runs, with each run of white space read as one
+ * space. A comment wholly in parentheses is a note and claims nothing, and so is a part in
+ * parentheses that ends a claim: `// 7 (yuvarlamaz)` claims 7. Statements that cannot be
+ * wrapped (return, break, declarations) carry notes only.
+ *
+ * @return array{code: string, claims: array<int, array{kind: string, text: string}>}
+ *   the instrumented code (same lines) and the claims by line
+ */
+function instrument(string $code): array
+{
+    $tokens = PhpToken::tokenize($code);
+    $count = count($tokens);
+    $insertBefore = [];   // token index => text
+    $replace = [];        // token index => text (the statement's ";")
+    $claims = [];
+
+    // One frame per brace level: the statement being read in it, and its ( [ depth.
+    $frame = ['start' => null, 'parens' => 0, 'header' => null, 'label' => false];
+    $frames = [];
+    $declarations = [T_FUNCTION, T_CLASS, T_INTERFACE, T_TRAIT, T_ENUM, T_ABSTRACT, T_FINAL,
+        T_READONLY, T_PUBLIC, T_PRIVATE, T_PROTECTED, T_STATIC, T_NAMESPACE, T_DECLARE];
+    $skipWords = [T_RETURN, T_BREAK, T_CONTINUE, T_GLOBAL, T_STATIC, T_CONST, T_USE,
+        T_NAMESPACE, T_PUBLIC, T_PRIVATE, T_PROTECTED, T_VAR, T_READONLY, T_ABSTRACT,
+        T_FINAL, T_FUNCTION, T_THROW, T_GOTO, T_UNSET, T_HALT_COMPILER, T_EXIT, T_YIELD];
+    $assignOps = ['=', T_PLUS_EQUAL, T_MINUS_EQUAL, T_MUL_EQUAL, T_DIV_EQUAL, T_CONCAT_EQUAL,
+        T_MOD_EQUAL, T_AND_EQUAL, T_OR_EQUAL, T_XOR_EQUAL, T_SL_EQUAL, T_SR_EQUAL, T_POW_EQUAL,
+        T_COALESCE_EQUAL];
+
+    for ($i = 0; $i < $count; ++$i) {
+        $t = $tokens[$i];
+        if ($t->isIgnorable() || $t->is(T_INLINE_HTML)) {
+            continue;
+        }
+        if ($t->is(['{', T_CURLY_OPEN, T_DOLLAR_OPEN_CURLY_BRACES])) {
+            $frames[] = $frame;
+            $frame = ['start' => null, 'parens' => 0, 'header' => null, 'label' => false];
+            continue;
+        }
+        if ($t->is('}')) {
+            $frame = array_pop($frames) ?? $frame;
+            // The end of a block statement (if, function, class) ends the statement; a
+            // closure's or a match's brace inside an expression does not.
+            if ($frame['start'] !== null && $frame['parens'] === 0
+                && $tokens[$frame['start']]->is($declarations)) {
+                $frame['start'] = null;
+            }
+            continue;
+        }
+        if ($t->is([T_OPEN_TAG, T_CLOSE_TAG, T_OPEN_TAG_WITH_ECHO])) {
+            $frame = ['start' => null, 'parens' => 0, 'header' => null, 'label' => false];
+            continue;
+        }
+        if ($frame['header'] !== null) {
+            // A control header "(...)": the statement it governs starts after it.
+            if ($t->is(['(', '['])) {
+                ++$frame['header'];
+            } elseif ($t->is([')', ']']) && --$frame['header'] === 0) {
+                $frame['header'] = null;
+            }
+            continue;
+        }
+        if ($frame['start'] === null) {
+            if ($t->is([T_IF, T_ELSEIF, T_WHILE, T_FOR, T_FOREACH, T_SWITCH, T_DECLARE, T_CATCH])) {
+                $frame['header'] = 0;
+                continue;
+            }
+            if ($t->is([T_ELSE, T_DO, T_TRY, T_FINALLY])) {
+                continue;
+            }
+            if ($t->is(';')) {
+                $frame['label'] = false;
+                continue;
+            }
+            if ($t->is([T_CASE, T_DEFAULT])) {
+                $frame['label'] = true;
+                continue;
+            }
+            if ($t->is(':')) {
+                $frame['label'] = false;   // after a case label, or "if (...):", "else:"
+                continue;
+            }
+            if ($frame['label']) {
+                continue;
+            }
+            $frame['start'] = $i;
+        }
+        if ($t->is(['(', '['])) {
+            ++$frame['parens'];
+            continue;
+        }
+        if ($t->is([')', ']'])) {
+            --$frame['parens'];
+            continue;
+        }
+        if (!$t->is(';') || $frame['parens'] !== 0) {
+            continue;
+        }
+        $first = $frame['start'];
+        $frame['start'] = null;
+        // The end of a statement that began at $first.
+        $comment = null;
+        for ($j = $i + 1; $j < $count; ++$j) {
+            $n = $tokens[$j];
+            if ($n->is(T_WHITESPACE) && !str_contains($n->text, "\n")) {
+                continue;
+            }
+            if ($n->is(T_COMMENT) && str_starts_with($n->text, '//')) {
+                $comment = trim(substr($n->text, 2));
+            }
+            break;
+        }
+        if ($comment === null || preg_match('/^\(.*\)$/s', $comment)) {
+            continue;
+        }
+        $line = $tokens[$i]->line;
+        if ($tokens[$first]->is($skipWords)) {
+            $claims[$line] = ['kind' => 'unchecked', 'text' => $comment,
+                'statement' => $tokens[$first]->text];
+            continue;
+        }
+        $isAssignment = false;
+        if (!$tokens[$first]->is([T_ECHO, T_PRINT])) {
+            $depth = 0;
+            for ($j = $first; $j < $i; ++$j) {
+                $k = $tokens[$j];
+                if ($k->is(['(', '[', '{'])) {
+                    ++$depth;
+                } elseif ($k->is([')', ']', '}'])) {
+                    --$depth;
+                } elseif ($depth === 0 && $k->is($assignOps)) {
+                    $isAssignment = true;
+                    break;
+                }
+            }
+        }
+        $where = var_export((string) $line, true);
+        $claims[$line] = ['kind' => $isAssignment ? 'value' : 'output', 'text' => $comment];
+        $insertBefore[$first] = '{ \PhpdClaimRecorder::begin(); '
+            . ($isAssignment ? "\\PhpdClaimRecorder::value(__FILE__ . ':' . $where, " : '');
+        $replace[$i] = ($isAssignment ? ');' : ';')
+            . " \\PhpdClaimRecorder::end(__FILE__ . ':' . $where); }";
+    }
+
+    $out = '';
+    foreach ($tokens as $i => $t) {
+        $out .= ($insertBefore[$i] ?? '') . ($replace[$i] ?? $t->text);
+    }
+    return ['code' => $out, 'claims' => $claims];
+}
+
+/** A claim's text without the note in parentheses that may end it. */
+function claimWithoutNote(string $text): string
+{
+    return preg_replace('/\s+\([^()]*\)$/', '', $text);
+}
+
+function squeeze(string $text): string
+{
+    return trim(preg_replace('/\s+/', ' ', $text));
+}
+
+/**
+ * @param array{output: string, values: list<string>, runs: int}|null $seen
+ * @return ?string null when the claim holds, else what is wrong
+ */
+function checkClaim(array $claim, ?array $seen): ?string
+{
+    if ($claim['kind'] === 'unchecked') {
+        return "a claim after \"{$claim['statement']}\", which cannot be checked: "
+            . "\"{$claim['text']}\" (write a note in parentheses)";
+    }
+    if ($seen === null || $seen['runs'] === 0) {
+        return "the statement claiming \"{$claim['text']}\" never ran to its end";
+    }
+    $candidates = array_unique([$claim['text'], claimWithoutNote($claim['text'])]);
+    if ($claim['kind'] === 'value') {
+        $actual = array_values(array_unique($seen['values']));
+        foreach ($candidates as $c) {
+            if ($actual === [squeeze($c)] || $actual === [$c]) {
+                return null;
+            }
+        }
+        return "claims the value {$claim['text']}, but it is " . implode(', then ', $actual);
+    }
+    $actual = squeeze($seen['output']);
+    foreach ($candidates as $c) {
+        if (squeeze($c) === $actual) {
+            return null;
+        }
+    }
+    return "claims the output \"{$claim['text']}\", but it prints \"$actual\"";
+}
+
+/** @return array{status: int, stdout: string, stderr: string} */
+function runIn(string $dir, array $command, array $env = []): array
+{
+    $descriptors = [
+        0 => ['file', '/dev/null', 'r'],
+        1 => ['file', "$dir/.stdout", 'w'],
+        2 => ['file', "$dir/.stderr", 'w'],
+    ];
+    $environment = $env + ['PATH' => getenv('PATH') ?: '/usr/bin:/bin', 'LANG' => 'C.UTF-8',
+        'TZ' => 'Europe/Istanbul'];
+    $process = proc_open($command, $descriptors, $pipes, $dir, $environment);
+    if ($process === false) {
+        throw new RuntimeException('cannot start ' . $command[0]);
+    }
+    $status = proc_close($process);
+    return [
+        'status' => $status,
+        'stdout' => (string) file_get_contents("$dir/.stdout"),
+        'stderr' => (string) file_get_contents("$dir/.stderr"),
+    ];
+}
+
+function removeTree(string $dir): void
+{
+    if (!is_dir($dir)) {
+        return;
+    }
+    $items = new RecursiveIteratorIterator(
+        new RecursiveDirectoryIterator($dir, FilesystemIterator::SKIP_DOTS),
+        RecursiveIteratorIterator::CHILD_FIRST
+    );
+    foreach ($items as $item) {
+        $item->isDir() && !$item->isLink() ? rmdir($item->getPathname()) : unlink($item->getPathname());
+    }
+    rmdir($dir);
+}
+
+function firstLines(string $text, int $count = 6): string
+{
+    return implode("\n    ", array_slice(explode("\n", trim($text)), 0, $count));
+}
+
+/**
+ * The form fields an example reads ($_POST['ad'], $_GET["id"], ...), so that it can be run
+ * once with each field sent as an array and once as a string, as a visitor may send them.
+ *
+ * @return array<string, list<string>> superglobal name => field names
+ */
+function formFields(string $code): array
+{
+    preg_match_all('/\$_(POST|GET|REQUEST|COOKIE)\[\s*[\'"]([^\'"]+)[\'"]\s*\]/', $code, $m,
+        PREG_SET_ORDER);
+    $fields = [];
+    foreach ($m as [, $where, $name]) {
+        $fields[$where][] = $name;
+    }
+    return array_map('array_unique', $fields);
+}
+
+/**
+ * Runs one example in a folder of its own: as saved, with nothing on its error output and
+ * something on its standard output; then instrumented, with every claim checked; then, if it
+ * reads form fields, with hostile forms.
+ *
+ * @return array{problems: list<string>, claims: int, ran: bool}
+ */
+function checkExample(array $example, string $recorder): array
+{
+    $php = PHP_BINARY;
+    $problems = [];
+    $files = exampleFiles($example['code']);
+    $dir = sys_get_temp_dir() . '/phpd-example-' . bin2hex(random_bytes(6));
+    mkdir($dir, 0700);
+    $phpArgs = ['-d', 'display_errors=stderr', '-d', 'error_reporting=-1', '-d', 'log_errors=0',
+        '-d', 'html_errors=0', '-d', "session.save_path=$dir", '-d', 'output_buffering=0'];
+    $main = array_key_last($files);
+    $claimCount = 0;
+    try {
+        foreach ($files as $name => $contents) {
+            file_put_contents("$dir/$name", $contents);
+        }
+        if ($example['need'] !== null) {
+            foreach ($files as $name => $contents) {
+                $r = runIn($dir, [$php, '-l', $name]);
+                if ($r['status'] !== 0) {
+                    $problems[] = "$name does not parse:\n    " . firstLines($r['stdout'] . $r['stderr']);
+                }
+                foreach (instrument($contents)['claims'] as $line => $claim) {
+                    $problems[] = "$name:$line claims \"{$claim['text']}\", but the example only "
+                        . 'parses here (write a note in parentheses)';
+                }
+            }
+            return ['problems' => $problems, 'claims' => 0, 'ran' => false];
+        }
+
+        $command = array_merge(['timeout', (string) TIME_LIMIT_SECONDS, $php], $phpArgs, [$main]);
+        $r = runIn($dir, $command);
+        if ($r['status'] !== 0 || $r['stderr'] !== '') {
+            $problems[] = "exit status {$r['status']}" . ($r['status'] === 124
+                ? ' (stopped after ' . TIME_LIMIT_SECONDS . ' s)' : '') . "\n    "
+                . firstLines($r['stderr'] !== '' ? $r['stderr'] : $r['stdout']);
+            return ['problems' => $problems, 'claims' => 0, 'ran' => true];
+        }
+        if (trim($r['stdout']) === '') {
+            $problems[] = "$main prints nothing";
+        }
+
+        // Again, from fresh files, instrumented.
+        removeTree($dir);
+        mkdir($dir, 0700);
+        $claims = [];
+        foreach ($files as $name => $contents) {
+            $instrumented = instrument($contents);
+            file_put_contents("$dir/$name", $instrumented['code']);
+            foreach ($instrumented['claims'] as $line => $claim) {
+                $claims["$dir/$name:$line"] = $claim + ['name' => "$name:$line"];
+            }
+        }
+        $claimCount = count($claims);
+        if ($claims !== []) {
+            $record = "$dir/.claims";
+            $command = array_merge(['timeout', (string) TIME_LIMIT_SECONDS, $php], $phpArgs,
+                ['-d', "auto_prepend_file=$recorder", $main]);
+            $r = runIn($dir, $command, ['PHPD_CLAIMS_RECORD' => $record]);
+            if ($r['status'] !== 0 || $r['stderr'] !== '') {
+                $problems[] = "instrumented, exit status {$r['status']}\n    "
+                    . firstLines($r['stderr'] !== '' ? $r['stderr'] : $r['stdout']);
+            }
+            $seen = [];
+            foreach (file(is_file($record) ? $record : '/dev/null') as $json) {
+                $seen += json_decode($json, true, 512, JSON_THROW_ON_ERROR);
+            }
+            foreach ($claims as $where => $claim) {
+                $wrong = checkClaim($claim, $seen[$where] ?? null);
+                if ($wrong !== null) {
+                    $problems[] = "{$claim['name']} $wrong";
+                }
+            }
+        }
+
+        $fields = formFields(implode("\n", $files));
+        if ($fields !== []) {
+            foreach (['an array' => ['x', 'y'], 'a string' => 'x'] as $what => $sent) {
+                removeTree($dir);
+                mkdir($dir, 0700);
+                foreach ($files as $name => $contents) {
+                    file_put_contents("$dir/$name", $contents);
+                }
+                $prepend = "$dir/.hostile.php";
+                $set = '';
+                foreach ($fields as $where => $names) {
+                    foreach ($names as $field) {
+                        $set .= "\$_{$where}[" . var_export($field, true) . '] = '
+                            . var_export($sent, true) . ";\n";
+                    }
+                }
+                file_put_contents($prepend, "<?php\n\$_SERVER['REQUEST_METHOD'] = 'POST';\n$set");
+                $command = array_merge(['timeout', (string) TIME_LIMIT_SECONDS, $php], $phpArgs,
+                    ['-d', "auto_prepend_file=$prepend", $main]);
+                $r = runIn($dir, $command);
+                if ($r['stderr'] !== '' || $r['status'] !== 0) {
+                    $problems[] = "with every form field sent as $what: exit status "
+                        . "{$r['status']}\n    " . firstLines($r['stderr'] . $r['stdout']);
+                }
+            }
+        }
+        return ['problems' => $problems, 'claims' => $claimCount, 'ran' => true];
+    } finally {
+        removeTree($dir);
+    }
+}

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# tst_environment_x11.sh BINARY COURSE_DIR
+# The reader in environments a desktop seldom offers but a user can have. Without a display it
+# can reach, it says so in one line on stderr and exits with status 1 (no abort, no core dump).
+# With a font configuration whose stand-in for the wanted families has none of the text's
+# glyphs, the titles and footer commands are still drawn, in whatever font the system has for
+# them, as the lesson view draws its text. Run it inside with-x11-session.
+set -uo pipefail
+bin=$1
+course=$2
+wm=${3:-none}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/x11lib.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# --- No display: started as a user would, with each way the display can be out of reach
+mkdir -m 700 "$work/runtime"
+no_display() { # no_display NAME ENV-ARGUMENTS...: one line naming the display, status 1
+    local name=$1 status
+    shift
+    (cd "$course" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "$@" \
+        XDG_RUNTIME_DIR="$work/runtime" timeout 20 "$bin") 2>"$work/stderr" >/dev/null
+    status=$?
+    check "$name: exit status" "$status" 1
+    check "$name: one line on stderr" "$(wc -l <"$work/stderr")" 1
+    case $(cat "$work/stderr") in
+    *"cannot reach the "*display*) pass "$name: $(cat "$work/stderr")" ;;
+    *) fail "$name: the line does not say so: $(head -c 300 "$work/stderr")" ;;
+    esac
+}
+no_display "a display nobody serves" DISPLAY=:nowhere
+no_display "no DISPLAY at all" -u DISPLAY
+no_display "a Wayland session whose compositor is gone" -u DISPLAY XDG_SESSION_TYPE=wayland \
+    WAYLAND_DISPLAY=phpd-no-compositor
+
+# --- No usable font: the desktop's stand-in for Verdana and Arial is a face without the
+# text's glyphs (a colour emoji font), and one other font is installed.
+emoji=/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf
+other=/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf
+for f in "$emoji" "$other"; do
+    [ -f "$f" ] || { fail "font $f is not installed"; summary; exit 1; }
+done
+mkdir "$work/fonts"
+ln -s "$emoji" "$other" "$work/fonts/"
+cat >"$work/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>$work/fonts</dir>
+  <cachedir>$work/fontcache</cachedir>
+  <match><test name="family"><string>Verdana</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>Noto Color Emoji</string></edit></match>
+  <match><test name="family"><string>Arial</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>Noto Color Emoji</string></edit></match>
+</fontconfig>
+CONF
+
+# drawn NAME XWD X Y W H: the rectangle (window coordinates) of a window dump holds ink, pixels
+# other than its most common colour (the background).
+drawn() {
+    local count
+    count=$(python3 -c '
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+h = struct.unpack(">25I", data[:100])
+size, bpp, stride, colours = h[0], h[11], h[12], h[19]
+pixels = data[size + 12 * colours:]
+x, y, w, hh = map(int, sys.argv[2:6])
+step = bpp // 8
+seen = [pixels[r * stride + c * step:r * stride + c * step + 3]
+        for r in range(y, y + hh) for c in range(x, x + w)]
+background = max(set(seen), key=seen.count)
+print(sum(p != background for p in seen))' "${@:2}") || { fail "$1: cannot read $2"; return; }
+    if [ "$count" -gt 30 ]; then pass "$1 ($count pixels of ink)"; else fail "$1: $count pixels of ink"; fi
+}
+
+export FONTCONFIG_FILE=$work/fonts.conf
+start "$bin" "$course" || { summary; exit 1; }
+unset FONTCONFIG_FILE
+xwd -id "$win" -silent >"$work/contents.xwd"
+# "PHP ve Veritabanı" (Label3, a plain title at 12, 23 on the page) and "CIKIŞ" (Label55).
+drawn "a lesson title is drawn" "$work/contents.xwd" 12 100 70 12
+drawn "a footer command is drawn" "$work/contents.xwd" 716 530 30 14
+# The lesson view draws its text in the same fonts, through Qt's own fallback.
+click_client 30 $((76 + 28))
+xwd -id "$win" -silent >"$work/lesson.xwd"
+drawn "the lesson view draws its text too" "$work/lesson.xwd" 4 80 200 14
+click_client 736 537 # "CIKIŞ"
+finish "with a stand-in font without the glyphs"
+
+summary

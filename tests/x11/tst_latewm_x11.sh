@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# tst_latewm_x11.sh BINARY COURSE_DIR
+# The window manager answers late or arrives late: the whole window still ends at 0,0 with an
+# outer 800 x 600, unless the user has moved it. Run it inside with-x11-session --wm none: the
+# test starts, stops and replaces openbox itself.
+set -uo pipefail
+bin=$1
+course=$2
+wm=none # start() waits for no manager; managed() below does, where one runs
+. "$(dirname "$0")/x11lib.sh"
+
+wmhome=$(mktemp -d)
+ob_pid=
+trap '[ -n "$ob_pid" ] && kill -CONT "$ob_pid" 2>/dev/null; kill $(jobs -p) 2>/dev/null; wait; rm -rf "$wmhome"' EXIT
+
+manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p'; }
+# theme NAME: the openbox theme of the configuration the tests start openbox with. Onyx's frame
+# is 2, 2, 19, 2 (left, right, top, bottom); the default's 1, 1, 20, 1.
+theme() { sed "s|<name>Clearlooks</name>|<name>$1</name>|" /etc/xdg/openbox/rc.xml >"$wmhome/rc.xml"; }
+theme Clearlooks
+# start_openbox [--replace]: sets ob_pid once the new openbox has announced itself and is idle
+start_openbox() {
+    local old=$ob_pid idle=0
+    # The check window of one that has ended stays behind, and a new one may get its id.
+    [ -z "$old" ] && xprop -root -remove _NET_SUPPORTING_WM_CHECK
+    HOME=$wmhome openbox --sm-disable --config-file "$wmhome/rc.xml" "$@" >>"$wmhome/wm.log" 2>&1 &
+    ob_pid=$!
+    # A replaced one ends once the new one has taken over.
+    [ -n "$old" ] && wait "$old"
+    for _ in $(seq 200); do
+        [ -n "$(manager)" ] && break
+        sleep 0.05
+    done
+    [ -n "$(manager)" ] || { fail "openbox did not start"; cat "$wmhome/wm.log"; }
+    # It announces itself before it is done starting; stopped before then, it loses the map
+    # requests that wait for it.
+    for _ in $(seq 200); do
+        [ "$(awk '{ print $3 }' "/proc/$ob_pid/stat" 2>/dev/null)" = S ] && idle=$((idle + 1)) || idle=0
+        [ $idle -ge 5 ] && return
+        sleep 0.05
+    done
+}
+stop_openbox() { kill "$ob_pid" 2>/dev/null; wait "$ob_pid" 2>/dev/null; ob_pid=; }
+# managed: until the window manager has framed the window, shown it, and the frame has kept
+# still for half a second
+managed() {
+    local last='' now still=0
+    for _ in $(seq 150); do
+        if xprop -id "$win" WM_STATE 2>/dev/null | grep -q Normal &&
+            [ "$(outer_window "$win")" != "$win" ] &&
+            xwininfo -id "$win" | grep -q 'Map State: IsViewable'; then
+            now=$(geometry)
+            if [ "$now" = "$last" ]; then
+                still=$((still + 1))
+                [ $still -ge 5 ] && return
+            else
+                still=0
+            fi
+            last=$now
+        fi
+        sleep 0.1
+    done
+}
+geometry() { # outer X,Y WxH
+    local outer bw
+    outer=$(outer_window "$win")
+    bw=$(info "$outer" 'Border width')
+    echo "$(info "$outer" 'Absolute upper-left X'),$(info "$outer" 'Absolute upper-left Y')" \
+        "$(($(info "$outer" Width) + 2 * bw))x$(($(info "$outer" Height) + 2 * bw))"
+}
+check_placed() { check "$1: outer geometry" "$(geometry)" "0,0 800x600"; }
+end_reader() { kill -TERM "$pid"; finish "$1: SIGTERM"; }
+
+# --- A manager that starts after the reader has shown its window
+start || exit 1
+check "no manager yet: the client is the whole window" "$(geometry)" "0,0 800x600"
+start_openbox
+managed
+check_placed "manager started late"
+end_reader "manager started late"
+stop_openbox
+
+# --- A manager that is busy when the reader asks: stopped until after the reader's wait. The
+# reader holds its window back for a while, as the manager would map it only once it answers.
+start_openbox
+kill -STOP "$ob_pid"
+(cd "$course" && exec "$bin") &
+pid=$!
+# The reader has given up waiting once it has fixed its size for a window without a frame.
+for _ in $(seq 200); do
+    w=$(xdotool search --name "^$caption\$" 2>/dev/null | head -n1)
+    [ -n "$w" ] && xprop -id "$w" WM_NORMAL_HINTS | grep -q 'minimum size: 800 by 600' && break
+    sleep 0.05
+done
+check "the reader gave up waiting for the stopped manager" \
+    "$(xprop -id "$w" WM_NORMAL_HINTS | sed -n 's/.*minimum size: //p')" "800 by 600"
+kill -CONT "$ob_pid"
+win=$w
+# Where it is first seen is its place: it does not come up where the manager puts it, and jump.
+first=
+for _ in $(seq 1000); do
+    xwininfo -id "$win" | grep -q 'Map State: IsViewable' && first=$(geometry) && break
+    sleep 0.005
+done
+check "manager answered late: first seen at" "$first" "0,0 800x600"
+managed
+check_placed "manager answered late"
+end_reader "manager answered late"
+
+# --- The same manager, stopped for longer than the reader holds its window back for it
+kill -STOP "$ob_pid"
+(cd "$course" && exec "$bin") &
+pid=$!
+for _ in $(seq 200); do
+    w=$(xdotool search --name "^$caption\$" 2>/dev/null | head -n1)
+    [ -n "$w" ] && xprop -id "$w" WM_NORMAL_HINTS | grep -q 'minimum size: 800 by 600' && break
+    sleep 0.05
+done
+sleep 2
+kill -CONT "$ob_pid"
+win=$w
+managed
+check_placed "manager answered after the reader stopped holding back"
+
+# --- The frame changes while the window is up: a new theme
+theme Onyx
+HOME=$wmhome openbox --reconfigure
+sleep 0.5
+managed
+check "theme changed: frame" "$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //')" "2, 2, 19, 2"
+check_placed "theme changed"
+end_reader "theme changed"
+stop_openbox
+
+# --- The manager is replaced by one with another frame while the window is up
+theme Clearlooks
+start_openbox
+start
+managed
+check_placed "before the manager is replaced"
+theme Onyx
+start_openbox --replace
+managed
+check_placed "manager replaced"
+
+# --- Once the user has moved the window, it stays where the user put it (the frame's top-left
+# corner moves by the difference between the two frames at most)
+xdotool mousemove 400 10 sleep 0.1 mousedown 1 sleep 0.1 mousemove 420 30 sleep 0.1 mousemove 460 70 sleep 0.1 \
+    mousemove 500 110 sleep 0.1 mouseup 1
+sleep 0.5
+managed
+check "moved by the user" "$(geometry)" "100,100 800x600"
+theme Clearlooks
+start_openbox --replace
+managed
+read -r x y _ < <(geometry | tr ',' ' ')
+[ "${x#-}" -ge 0 ] && [ $((x - 100)) -le 2 ] && [ $((100 - x)) -le 2 ] &&
+    [ $((y - 100)) -le 2 ] && [ $((100 - y)) -le 2 ] &&
+    pass "moved, then the manager is replaced: left where the user put it ($x,$y)" ||
+    fail "moved, then the manager is replaced: got $x,$y, expected 100,100 within 2 pixels"
+end_reader "moved by the user"
+stop_openbox
+
+summary
