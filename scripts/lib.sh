@@ -71,11 +71,21 @@ phpd_quiet() {
     return "$status"
 }
 
-# Configures build/ with any further CMake arguments given.
+# phpd_configure PRESET [CMake arguments...] and phpd_compile PRESET [build arguments...]: one of
+# the builds of CMakePresets.json, each in its own folder (default: build/, asan: build-asan/,
+# run: build-run/, release: build-release/, bench: build-bench/, fuzz: build-fuzz/, windows).
 phpd_configure() {
-    cmake -S "$PHPD_ROOT" -B "$PHPD_ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    local preset=$1
+    shift
+    (cd "$PHPD_ROOT" && cmake --preset "$preset" "$@")
+}
+
+phpd_compile() {
+    local preset=$1
+    shift
+    (cd "$PHPD_ROOT" && cmake --build --preset "$preset" --parallel "$(nproc)" "$@")
 }
 
 phpd_build() {
-    phpd_configure "$@" && cmake --build "$PHPD_ROOT/build" --parallel "$(nproc)"
+    phpd_configure "$1" && phpd_compile "$1"
 }
