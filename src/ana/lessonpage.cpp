@@ -1,3 +1,4 @@
+#include "accessibility/accessibility.h"
 #include "ana/tform1.h"
 #include "lessons/capacity.h"
 #include "lessons/catalogue.h"
@@ -18,13 +19,15 @@ void TForm1::OpenLesson(int n) {
     createHiddenPages();
     // Any failure throws before the view or the page is touched.
     const std::string text = lessons::readLessonFile(lessons::LessonPath(n));
+    const bool replace = !m_lessonText->holds(text);
+    if (replace && !lessons::fitsView(text))
+        throw lessons::exceedsCapacity();
+    // The page is shown first and then filled and named: a screen reader hears of the new text
+    // and name from a visible view, and then of the page itself.
+    m_pages.ShowPage(Panel2);
     // A text the view holds already is left as it is, and so is the reader's place in it.
-    if (!m_lessonText->holds(text)) {
-        if (!lessons::fitsView(text))
-            throw lessons::exceedsCapacity();
+    if (replace)
         m_lessonText->replace(text);
-    }
-    // A screen reader names the page and its text after the lesson when it comes up.
     for (const lessons::LessonTitle &title : lessons::lessonCatalogue())
         if (title.lesson == n) {
             const QString caption = QString::fromUtf8(title.caption.data(), title.caption.size());
@@ -32,5 +35,5 @@ void TForm1::OpenLesson(int n) {
             Memo1->setAccessibleName(caption);
             break;
         }
-    ShowPage(Panel2);
+    accessibility::announcePage(Panel2);
 }

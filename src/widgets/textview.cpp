@@ -1,6 +1,8 @@
 #include "widgets/textview.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 TextView::TextView(const QFont &font, QColor pageColour, QColor textColour, Wrap wrap,
                    VerticalBar bar, QWidget *parent)
@@ -34,4 +36,36 @@ TextView::TextView(const QFont &font, QColor pageColour, QColor textColour, Wrap
     } else {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+}
+
+QRect TextView::characterRect(int position) const {
+    const QTextBlock block = document()->findBlock(position);
+    if (position < 0 || !block.isValid() || position >= document()->characterCount())
+        return {};
+    const QTextLayout *layout = block.layout();
+    const int inBlock = position - block.position();
+    const QTextLine line = layout->lineForTextPosition(inBlock);
+    if (!line.isValid())
+        return {};
+    // A paragraph's layout has its own origin at 0,0; the view stacks the paragraphs from the
+    // first one on the screen, which this geometry includes.
+    const QPointF origin =
+        blockBoundingGeometry(block).translated(contentOffset()).topLeft() + layout->position();
+    const qreal left = line.cursorToX(inBlock);
+    // The line's last character (a newline, the space before a wrap) has nothing after it on
+    // the line: it is as wide as it is drawn, or one pixel.
+    const qreal right = qMax(line.cursorToX(inBlock + 1), left + 1);
+    return QRectF(origin.x() + left, origin.y() + line.y(), right - left, line.height())
+        .toAlignedRect();
+}
+
+int TextView::characterAt(QPoint point) const {
+    if (!viewport()->rect().contains(point))
+        return -1;
+    // The cursor nearest to the point lies before or after the character under it.
+    const int cursor = cursorForPosition(point).position();
+    for (int position : {cursor, cursor - 1})
+        if (characterRect(position).contains(point))
+            return position;
+    return -1;
 }

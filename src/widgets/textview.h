@@ -13,4 +13,10 @@ public:
 
     TextView(const QFont &font, QColor pageColour, QColor textColour, Wrap wrap, VerticalBar bar,
              QWidget *parent);
+
+    // Where the character at `position` is drawn, in the viewport's coordinates, on its own
+    // line (scrolled out of sight it lies above or below the viewport); empty past the end.
+    QRect characterRect(int position) const;
+    // The character drawn at `point` of the viewport, or -1 where none is.
+    int characterAt(QPoint point) const;
 };
