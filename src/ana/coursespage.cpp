@@ -58,5 +58,5 @@ void TForm1::createCoursesPage() {
     Memo2->setGeometry(483, 17, 254, 160);
     Memo2->setReadOnly(true);
     accessibility::setQuietName(Memo2, QStringLiteral("Duyuru"));
-    Memo2->setPlainText(fromUtf8(links::announcementText()));
+    Memo2->setTextWhenShown(fromUtf8(links::announcementText()));
 }

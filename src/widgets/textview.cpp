@@ -1,8 +1,11 @@
 #include "widgets/textview.h"
 
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#include <utility>
 
 TextView::TextView(const QFont &font, QColor pageColour, QColor textColour, Wrap wrap,
                    VerticalBar bar, QWidget *parent)
@@ -28,14 +31,39 @@ TextView::TextView(const QFont &font, QColor pageColour, QColor textColour, Wrap
 
     if (bar == VerticalBar::Always) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        // A bar that is always there but has nothing to scroll is shown inactive.
-        QScrollBar *scrollBar = verticalScrollBar();
-        auto updateEnabled = [scrollBar](int min, int max) { scrollBar->setEnabled(max > min); };
-        connect(scrollBar, &QScrollBar::rangeChanged, scrollBar, updateEnabled);
-        updateEnabled(scrollBar->minimum(), scrollBar->maximum());
+        m_barAlways = true;
+        // Nothing to scroll yet. The flag alone: setEnabled() would tell a screen reader of a
+        // change in a view that nobody sees yet.
+        verticalScrollBar()->setAttribute(Qt::WA_Disabled);
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+            if (isVisible())
+                updateBarEnabled();
+        });
     } else {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+}
+
+void TextView::updateBarEnabled() {
+    // A bar that is always there but has nothing to scroll is shown inactive.
+    QScrollBar *bar = verticalScrollBar();
+    bar->setEnabled(bar->maximum() > bar->minimum());
+}
+
+void TextView::setTextWhenShown(const QString &text) {
+    if (isVisible())
+        setPlainText(text);
+    else
+        m_textWhenShown = text;
+}
+
+void TextView::showEvent(QShowEvent *event) {
+    // Nothing has been drawn yet: the first frame has the text and the bar as they should be.
+    if (!m_textWhenShown.isNull())
+        setPlainText(std::exchange(m_textWhenShown, QString()));
+    if (m_barAlways)
+        updateBarEnabled();
+    QPlainTextEdit::showEvent(event);
 }
 
 QRect TextView::characterRect(int position) const {
