@@ -18,6 +18,8 @@ PHPD_TEST_PACKAGES+=(dpkg-dev file lintian desktop-file-utils appstream man-db x
 # headless Wayland compositor and Qt's Wayland platform.
 PHPD_TEST_PACKAGES+=(x11-apps x11-xserver-utils dbus-daemon at-spi2-core python3-gi
                      gir1.2-atspi-2.0 weston qt6-wayland)
+# The screen reader Orca, with speech-dispatcher for its speech (tests/orca).
+PHPD_TEST_PACKAGES+=(orca speech-dispatcher espeak-ng python3-speechd gir1.2-wnck-3.0 bsdutils)
 
 phpd_install() {
     local missing=() pkg

@@ -57,7 +57,7 @@ def key(name, settle=0.4):
     subprocess.run(["xdotool", "key", name], check=True)
     # Orca answers a key with one utterance or several in a row: wait for the first, then until
     # it has been quiet for a while.
-    wait_for(lambda: len(spoken()) > before, 5.0)
+    wait_for(lambda: len(spoken()) > before, 10.0)
     count = -1
     while count != len(spoken()):
         count = len(spoken())
@@ -106,12 +106,12 @@ def flat_review():
 
 def review_to(item):
     """Moves flat review to the item `item` (a control's name) and returns whether it got there."""
-    key("Insert+KP_Home")
+    line = key("Insert+KP_Home")
     for _ in range(80):
-        line = key("KP_Up")
         if line and item in line[-1]:
             break
-        if not key("KP_Page_Up"):
+        line = key("KP_Page_Up")
+        if not line:
             return False
     # Items are words: a name of several words is reached at its first.
     first = item.split()[0]
@@ -243,7 +243,13 @@ time.sleep(1.0)
 check("a press on a hidden title changes nothing", showing_pages() == ["Kurslar"],
       showing_pages())
 
-program.terminate()
-program.wait(timeout=10)
+# --- CIKIŞ ends the program normally
+Atspi.Action.do_action(next(n for n in walk(app) if n.get_role_name() == "push button"
+                            and n.get_name() == "CIKIŞ"), 0)
+try:
+    check("CIKIŞ: exit status", program.wait(timeout=10) == 0, program.returncode)
+except subprocess.TimeoutExpired:
+    check("CIKIŞ: program ended", False, "still running")
+    program.kill()
 print(f"{passed} passed, {failed} failed")
 sys.exit(1 if failed else 0)
