@@ -7,6 +7,8 @@
 #include "lessons/lessonview.h"
 #include "widgets/textview.h"
 
+#include <QAccessible>
+
 void TForm1::createLessonPage() {
     Memo1 = new TextView(m_styles.footer.font, m_styles.pageColour, m_styles.windowText,
                          TextView::Wrap::WordsThenAnywhere, TextView::VerticalBar::Always, Panel2);
@@ -22,9 +24,13 @@ void TForm1::OpenLesson(int n) {
     const bool replace = !m_lessonText->holds(text);
     if (replace && !lessons::fitsView(text))
         throw lessons::exceedsCapacity();
-    // The page is shown first and then filled and named: a screen reader hears of the new text
-    // and name from a visible view, and then of the page itself.
-    m_pages.ShowPage(Panel2);
+    // A screen reader hears of every change to the view's text and name, and looks at the view
+    // then: were it still hidden, the reader would keep it as not visible. So with one listening
+    // the page is shown first; without one the text is given to the hidden view, which is
+    // cheaper: nothing on the screen is laid out anew twice.
+    const bool listened = QAccessible::isActive();
+    if (listened)
+        m_pages.ShowPage(Panel2);
     // A text the view holds already is left as it is, and so is the reader's place in it.
     if (replace)
         m_lessonText->replace(text);
@@ -35,5 +41,7 @@ void TForm1::OpenLesson(int n) {
             Memo1->setAccessibleName(caption);
             break;
         }
+    if (!listened)
+        m_pages.ShowPage(Panel2);
     accessibility::announcePage(Panel2);
 }
