@@ -159,6 +159,8 @@ text = same_words(" ".join(lesson_lines(lesson_of["foreach"])))
 
 # --- Tab, Control+Home and Down read the lesson's first lines, in order
 key("Tab")
+# Control+Home says nothing where the caret is at the start already: one line down first.
+key("Down")
 first = key("ctrl+Home")
 # An empty line is read as "blank".
 following = [line for _ in range(3) for line in key("Down")[-1:] if line != "blank"][:2]
