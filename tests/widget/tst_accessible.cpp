@@ -32,6 +32,7 @@ private slots:
     void pressOnAHiddenControlDoesNothing();
     void everyPathShowsExactlyOnePage_data();
     void everyPathShowsExactlyOnePage();
+    void onlyTheLessonViewCanBeEditedThroughTheReader();
     void charactersAreWhereTheyAreDrawn_data();
     void charactersAreWhereTheyAreDrawn();
 
@@ -220,6 +221,26 @@ void TestAccessible::everyPathShowsExactlyOnePage() {
     go(from);
     go(to);
     QCOMPARE(visiblePages(), QStringList{to});
+}
+
+void TestAccessible::onlyTheLessonViewCanBeEditedThroughTheReader() {
+    // The lesson view takes typing, and so edits through a screen reader; the announcement is
+    // read-only, for a reader too.
+    m_form->OpenLesson(1);
+    press("Image12");
+    QTRY_VERIFY(control(m_form, "Memo2")->isVisible());
+    for (const char *name : {"Memo1", "Memo2"}) {
+        auto *edit = static_cast<QPlainTextEdit *>(control(m_form, name));
+        const QString before = edit->toPlainText();
+        QAccessibleEditableTextInterface *editable = of(name)->editableTextInterface();
+        QVERIFY(editable);
+        editable->insertText(0, u"x"_qs);
+        editable->replaceText(1, 3, u"yz"_qs);
+        editable->deleteText(3, 4);
+        // "PHP'ye Giriş": x before it, "PH" replaced by yz, the second P deleted.
+        QCOMPARE(edit->toPlainText(),
+                 name == QByteArray("Memo1") ? u"xyz"_qs + before.mid(3) : before);
+    }
 }
 
 void TestAccessible::charactersAreWhereTheyAreDrawn_data() {
