@@ -22,6 +22,8 @@ PHPD_TEST_PACKAGES+=(x11-apps x11-xserver-utils dbus-daemon at-spi2-core python3
 PHPD_TEST_PACKAGES+=(fonts-noto-color-emoji)
 # Two builds compared byte for byte, where they differ shown by diffoscope; a Turkish locale made.
 PHPD_TEST_PACKAGES+=(diffoscope-minimal python3-debian locales)
+# The screen reader Orca, with speech-dispatcher for its speech (tests/orca).
+PHPD_TEST_PACKAGES+=(orca speech-dispatcher espeak-ng python3-speechd gir1.2-wnck-3.0 bsdutils)
 
 phpd_install() {
     local missing=() pkg

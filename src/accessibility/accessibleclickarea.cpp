@@ -1,5 +1,7 @@
 #include "accessibility/accessibleclickarea.h"
 
+#include "accessibility/accessibility.h"
+
 #include "widgets/clickarea.h"
 #include "widgets/clicklabel.h"
 
@@ -21,9 +23,15 @@ bool AccessibleClickArea::acts() const {
 }
 
 QString AccessibleClickArea::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+    if (t == QAccessible::Name) {
+        const QString name = accessibility::quietName(widget());
+        if (!name.isEmpty())
+            return name;
         if (const auto *label = qobject_cast<const ClickLabel *>(widget()))
             return label->text();
+    }
+    if (t == QAccessible::Description)
+        return accessibility::quietDescription(widget());
     return QAccessibleWidget::text(t);
 }
 
@@ -32,7 +40,9 @@ QStringList AccessibleClickArea::actionNames() const {
 }
 
 void AccessibleClickArea::doAction(const QString &actionName) {
-    if (!acts() || actionName != pressAction())
+    // A control on a hidden page is still in the tree a screen reader walks, but nobody can see
+    // or click it: pressing it would bring up a second page over the one on the screen.
+    if (!acts() || actionName != pressAction() || !area()->isVisible())
         return;
     // Queued, the click comes from the event loop as a real one does: whatever it opens (an
     // error box among them) does not hold up the reader's call, and a failure is reported the

@@ -1,3 +1,4 @@
+#include "accessibility/accessibility.h"
 #include "ana/action.h"
 #include "ana/placement.h"
 #include "ana/tform1.h"
@@ -27,10 +28,12 @@ void TForm1::createCoursesPage() {
     m_linkStyle = std::make_unique<const LabelStyle>(m_styles.linkFont(), m_styles.windowText, 13);
     // Bullets first, then titles, then topic links: in the first row a title's box reaches 2 px
     // into the link below it, and there the link must lie on top and take the click.
+    // The page is hidden: what a screen reader is told about its controls is given quietly.
     const QPixmap bullet = Picture::forScale(":/bullet.bmp", devicePixelRatioF());
     for (const links::Bullet &b : links::bullets())
-        place(new Picture(bullet, Panel3), tableText(b.control), b.left, b.top)
-            ->setAccessibleDescription(QStringLiteral("Madde işareti"));
+        accessibility::setQuietDescription(
+            place(new Picture(bullet, Panel3), tableText(b.control), b.left, b.top),
+            QStringLiteral("Madde işareti"));
 
     for (const links::LinkLabel &link : links::linkLabels()) {
         auto *label =
@@ -39,7 +42,7 @@ void TForm1::createCoursesPage() {
                   tableText(link.control), link.left, link.top, Qt::PointingHandCursor);
         label->setOpensLink(true);
         if (!link.isTitle)
-            label->setAccessibleDescription(sectionOf(link.control));
+            accessibility::setQuietDescription(label, sectionOf(link.control));
         const std::string &address = link.address;
         connect(label, &ClickArea::clicked, this,
                 guarded([&address] { links::OpenLink(address); }));
@@ -50,6 +53,6 @@ void TForm1::createCoursesPage() {
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(483, 17, 254, 160);
     Memo2->setReadOnly(true);
-    Memo2->setAccessibleName(QStringLiteral("Duyuru"));
-    Memo2->setPlainText(tableText(links::announcementText()));
+    accessibility::setQuietName(Memo2, QStringLiteral("Duyuru"));
+    Memo2->setTextWhenShown(tableText(links::announcementText()));
 }

@@ -1,3 +1,4 @@
+#include "accessibility/accessibility.h"
 #include "ana/placement.h"
 #include "ana/tform1.h"
 #include "lessons/capacity.h"
@@ -6,6 +7,8 @@
 #include "lessons/lessonpath.h"
 #include "widgets/lessonview.h"
 #include "widgets/textview.h"
+
+#include <QAccessible>
 
 void TForm1::createLessonPage() {
     Memo1 = new TextView(m_styles.footer.font, m_styles.pageColour, m_styles.windowText,
@@ -19,13 +22,19 @@ void TForm1::OpenLesson(int n) {
     createHiddenPages();
     // Any failure throws before the view or the page is touched.
     const std::string text = lessons::readLessonFile(lessons::LessonPath(n));
+    const bool replace = !m_lessonText->holds(text);
+    if (replace && !lessons::fitsView(text))
+        throw lessons::exceedsCapacity();
+    // A screen reader hears of every change to the view's text and name, and looks at the view
+    // then: were it still hidden, the reader would keep it as not visible. So with one listening
+    // the page is shown first; without one the text is given to the hidden view, which is
+    // cheaper: nothing on the screen is laid out anew twice.
+    const bool listened = QAccessible::isActive();
+    if (listened)
+        m_pages.ShowPage(Panel2);
     // A text the view holds already is left as it is, and so is the reader's place in it.
-    if (!m_lessonText->holds(text)) {
-        if (!lessons::fitsView(text))
-            throw lessons::exceedsCapacity();
+    if (replace)
         m_lessonText->replace(text);
-    }
-    // A screen reader names the page and its text after the lesson when it comes up.
     for (const lessons::LessonTitle &title : lessons::lessonCatalogue())
         if (title.lesson == n) {
             const QString caption = tableText(title.caption);
@@ -33,5 +42,7 @@ void TForm1::OpenLesson(int n) {
             Memo1->setAccessibleName(caption);
             break;
         }
-    ShowPage(Panel2);
+    if (!listened)
+        m_pages.ShowPage(Panel2);
+    accessibility::announcePage(Panel2);
 }

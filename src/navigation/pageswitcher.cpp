@@ -16,9 +16,10 @@ void PageSwitcher::ShowPage(QWidget *page) {
         hide(m_contents);
         show(m_courses);
     } else if (page == m_lesson) {
-        // Only reachable from the contents page, where the courses page is already hidden.
+        // Usually reached from the contents page, but any caller may come from the courses page.
         show(m_lesson);
         hide(m_contents);
+        hide(m_courses);
     }
 }
 

@@ -1,6 +1,11 @@
 #include "widgets/textview.h"
 
 #include <QScrollBar>
+#include <QShowEvent>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <utility>
 
 TextView::TextView(const QFont &font, QColor pageColour, QColor textColour, Wrap wrap,
                    VerticalBar bar, QWidget *parent)
@@ -26,12 +31,69 @@ TextView::TextView(const QFont &font, QColor pageColour, QColor textColour, Wrap
 
     if (bar == VerticalBar::Always) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        // A bar that is always there but has nothing to scroll is shown inactive.
-        QScrollBar *scrollBar = verticalScrollBar();
-        auto updateEnabled = [scrollBar](int min, int max) { scrollBar->setEnabled(max > min); };
-        connect(scrollBar, &QScrollBar::rangeChanged, scrollBar, updateEnabled);
-        updateEnabled(scrollBar->minimum(), scrollBar->maximum());
+        m_barAlways = true;
+        // Nothing to scroll yet. The flag alone: setEnabled() would tell a screen reader of a
+        // change in a view that nobody sees yet.
+        verticalScrollBar()->setAttribute(Qt::WA_Disabled);
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+            if (isVisible())
+                updateBarEnabled();
+        });
     } else {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+}
+
+void TextView::updateBarEnabled() {
+    // A bar that is always there but has nothing to scroll is shown inactive.
+    QScrollBar *bar = verticalScrollBar();
+    bar->setEnabled(bar->maximum() > bar->minimum());
+}
+
+void TextView::setTextWhenShown(const QString &text) {
+    if (isVisible())
+        setPlainText(text);
+    else
+        m_textWhenShown = text;
+}
+
+void TextView::showEvent(QShowEvent *event) {
+    // Nothing has been drawn yet: the first frame has the text and the bar as they should be.
+    if (!m_textWhenShown.isNull())
+        setPlainText(std::exchange(m_textWhenShown, QString()));
+    if (m_barAlways)
+        updateBarEnabled();
+    QPlainTextEdit::showEvent(event);
+}
+
+QRect TextView::characterRect(int position) const {
+    const QTextBlock block = document()->findBlock(position);
+    if (position < 0 || !block.isValid() || position >= document()->characterCount())
+        return {};
+    const QTextLayout *layout = block.layout();
+    const int inBlock = position - block.position();
+    const QTextLine line = layout->lineForTextPosition(inBlock);
+    if (!line.isValid())
+        return {};
+    // A paragraph's layout has its own origin at 0,0; the view stacks the paragraphs from the
+    // first one on the screen, which this geometry includes.
+    const QPointF origin =
+        blockBoundingGeometry(block).translated(contentOffset()).topLeft() + layout->position();
+    const qreal left = line.cursorToX(inBlock);
+    // The line's last character (a newline, the space before a wrap) has nothing after it on
+    // the line: it is as wide as it is drawn, or one pixel.
+    const qreal right = qMax(line.cursorToX(inBlock + 1), left + 1);
+    return QRectF(origin.x() + left, origin.y() + line.y(), right - left, line.height())
+        .toAlignedRect();
+}
+
+int TextView::characterAt(QPoint point) const {
+    if (!viewport()->rect().contains(point))
+        return -1;
+    // The cursor nearest to the point lies before or after the character under it.
+    const int cursor = cursorForPosition(point).position();
+    for (int position : {cursor, cursor - 1})
+        if (characterRect(position).contains(point))
+            return position;
+    return -1;
 }

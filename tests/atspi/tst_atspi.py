@@ -73,6 +73,14 @@ def find(tree, role_name, name):
     return None
 
 
+def showing_pages():
+    """The names of the page containers on the screen: the window's fillers."""
+    window = app.get_child_at_index(0)
+    children = [window.get_child_at_index(i) for i in range(window.get_child_count())]
+    return [c.get_name() for c in children
+            if c is not None and role(c) == "filler" and "showing" in states(c)]
+
+
 def press(node):
     names = [Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
     Atspi.Action.do_action(node, names.index("click") if "click" in names else 0)
@@ -87,7 +95,9 @@ def lesson_text(n):
         return " ".join(f.read().decode("cp1254").split())
 
 
-work = tempfile.mkdtemp()
+# Removed at exit, so that no run leaves a folder behind.
+workdir = tempfile.TemporaryDirectory()
+work = workdir.name
 os.mkdir(os.path.join(work, "bin"))
 opener = os.path.join(work, "bin", "xdg-open")
 with open(opener, "w") as f:
@@ -95,11 +105,35 @@ with open(opener, "w") as f:
 os.chmod(opener, 0o755)
 env = dict(os.environ, PATH=f"{work}/bin:{os.environ['PATH']}")
 env.pop("BROWSER", None)
-program = subprocess.Popen([binary], cwd=course, env=env)
-
 focus_events = []
 listener = Atspi.EventListener.new(lambda e: focus_events.append(e.source.get_name()) if e.detail1 else None)
 listener.register("object:state-changed:focused")
+
+# Every event about an object that is not showing when it arrives, but for its hiding. A
+# screen reader looks at the object an event names, and keeps what it learns about a hidden
+# one (that it is not visible) after the object is shown: the object is then out of its reach.
+hidden_events = []
+
+
+def on_object_event(e):
+    # The program's own entry on the desktop comes before its window is shown.
+    if e.type.startswith("object:state-changed:showing") or role(e.source) == "desktop frame":
+        return
+    # A page that was announced loses the focus state as it goes.
+    if e.type.startswith("object:state-changed:focused") and not e.detail1:
+        return
+    try:
+        if not e.source.get_state_set().contains(Atspi.StateType.SHOWING):
+            hidden_events.append(f"{e.type} {role(e.source)} {e.source.get_name()!r}")
+    except GLib.GError:
+        pass
+
+
+object_listener = Atspi.EventListener.new(on_object_event)
+for event_type in ("object:property-change", "object:text-changed", "object:state-changed",
+                   "object:text-caret-moved", "object:children-changed"):
+    object_listener.register(event_type)
+program = subprocess.Popen([binary], cwd=course, env=env)
 
 app = None
 for _ in range(200):
@@ -141,6 +175,7 @@ check("the announcement is named and read-only",
       [(role(n), "editable" in states(n)) for n in nodes if n.get_name() == "Duyuru"],
       [("text", False)])
 focused_before = [n.get_name() for n in tree() if "focused" in states(n)]
+check("no event about a hidden object while the pages are built", hidden_events[:5], [])
 
 # --- A title's press opens its lesson; its text is readable; the page change is announced
 title = find(tree, "push button", "PHP'ye Giriş")
@@ -174,6 +209,11 @@ focus_events.clear()
 press(find(tree, "push button", "Kurslar"))
 pump(2.0, lambda: "Kurslar" in focus_events)
 check("the courses page, announced", "Kurslar" in focus_events, True)
+# The contents page is hidden now, its titles still in the tree: a press on one does nothing.
+press(next(n for n in tree() if role(n) == "push button" and n.get_name() == "foreach"))
+pump(1.0)
+check("a press on a hidden title changes nothing",
+      showing_pages(), ["Kurslar"])
 press(find(tree, "link", "PHP"))
 opened = os.path.join(work, "opened")
 for _ in range(100):
@@ -192,5 +232,6 @@ except subprocess.TimeoutExpired:
     check("CIKIŞ: program ended", "still running", "ended")
     program.kill()
 
+check("no event about a hidden object", hidden_events[:5], [])
 print(f"{passed} passed, {failed} failed")
 sys.exit(1 if failed else 0)

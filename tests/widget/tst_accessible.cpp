@@ -4,6 +4,10 @@
 
 #include <QAccessible>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <climits>
 
 using namespace support;
 
@@ -22,8 +26,28 @@ private slots:
     void pressOnAMissingLessonReportsItAfterTheCallReturns();
     void picturesThatDoNothingHaveNoAction();
     void maximisingIsTurnedDown();
+    void onlyThePressActionActs_data();
+    void onlyThePressActionActs();
+    void pressOnAHiddenControlDoesNothing_data();
+    void pressOnAHiddenControlDoesNothing();
+    void everyPathShowsExactlyOnePage_data();
+    void everyPathShowsExactlyOnePage();
+    void onlyTheLessonViewCanBeEditedThroughTheReader();
+    void charactersAreWhereTheyAreDrawn_data();
+    void charactersAreWhereTheyAreDrawn();
 
 private:
+    QStringList visiblePages() const {
+        QStringList visible;
+        for (const char *page : {"Panel1", "Panel2", "Panel3"})
+            if (control(m_form, page)->isVisible())
+                visible << QString::fromLatin1(page);
+        return visible;
+    }
+    void press(const char *name) {
+        of(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+
     QAccessibleInterface *of(const char *name) {
         return QAccessible::queryAccessibleInterface(control(m_form, name));
     }
@@ -33,6 +57,7 @@ private:
 };
 
 void TestAccessible::init() {
+
     m_reader = std::make_unique<Reader>();
     m_reader->writeLesson(1, "PHP'ye Giri\xfe\r\nilk ders\r\n");
     showReader(*m_reader);
@@ -134,6 +159,156 @@ void TestAccessible::maximisingIsTurnedDown() {
     QTest::qWait(50);
     QVERIFY(!m_form->isMaximized());
     QCOMPARE(m_form->size(), before);
+}
+
+void TestAccessible::onlyThePressActionActs_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+    QTest::newRow("set focus") << QAccessibleActionInterface::setFocusAction();
+    QTest::newRow("show menu") << QAccessibleActionInterface::showMenuAction();
+    QTest::newRow("no name") << QString();
+}
+
+void TestAccessible::onlyThePressActionActs() {
+    QFETCH(QString, action);
+    of("Label2")->actionInterface()->doAction(action);
+    QTest::qWait(100);
+    QCOMPARE(visiblePages(), QStringList{u"Panel1"_qs});
+}
+
+void TestAccessible::pressOnAHiddenControlDoesNothing_data() {
+    QTest::addColumn<bool>("fromCourses");
+    QTest::newRow("title under the courses page") << true;
+    QTest::newRow("title under the lesson page") << false;
+}
+
+void TestAccessible::pressOnAHiddenControlDoesNothing() {
+    // A screen reader's tree holds the controls of hidden pages too, and a press reaches them.
+    QFETCH(bool, fromCourses);
+    m_reader->writeLesson(49, "Nesneler\r\n");
+    if (fromCourses)
+        press("Image12");
+    else
+        m_form->OpenLesson(49);
+    QTRY_VERIFY(!control(m_form, "Panel1")->isVisible());
+    const QStringList before = visiblePages();
+    QCOMPARE(before.size(), 1);
+    QVERIFY(!control(m_form, "Label2")->isVisible());
+    press("Label2");
+    QTest::qWait(100);
+    QCOMPARE(visiblePages(), before);
+    QCOMPARE(of("Memo1")->text(QAccessible::Name), fromCourses ? QString() : u"Nesneler"_qs);
+}
+
+void TestAccessible::everyPathShowsExactlyOnePage_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    for (const char *from : {"Panel1", "Panel2", "Panel3"})
+        for (const char *to : {"Panel1", "Panel2", "Panel3"})
+            QTest::addRow("%s to %s", from, to)
+                << QString::fromLatin1(from) << QString::fromLatin1(to);
+}
+
+void TestAccessible::everyPathShowsExactlyOnePage() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    const auto go = [this](const QString &page) {
+        if (page == u"Panel2")
+            m_form->OpenLesson(1);
+        else
+            m_form->ShowPage(control(m_form, page.toLatin1().constData()));
+    };
+    go(from);
+    go(to);
+    QCOMPARE(visiblePages(), QStringList{to});
+}
+
+void TestAccessible::onlyTheLessonViewCanBeEditedThroughTheReader() {
+    // The lesson view takes typing, and so edits through a screen reader; the announcement is
+    // read-only, for a reader too.
+    m_form->OpenLesson(1);
+    press("Image12");
+    QTRY_VERIFY(control(m_form, "Memo2")->isVisible());
+    for (const char *name : {"Memo1", "Memo2"}) {
+        auto *edit = static_cast<QPlainTextEdit *>(control(m_form, name));
+        const QString before = edit->toPlainText();
+        QAccessibleEditableTextInterface *editable = of(name)->editableTextInterface();
+        QVERIFY(editable);
+        editable->insertText(0, u"x"_qs);
+        editable->replaceText(1, 3, u"yz"_qs);
+        editable->deleteText(3, 4);
+        // "PHP'ye Giriş": x before it, "PH" replaced by yz, the second P deleted.
+        QCOMPARE(edit->toPlainText(),
+                 name == QByteArray("Memo1") ? u"xyz"_qs + before.mid(3) : before);
+    }
+}
+
+void TestAccessible::charactersAreWhereTheyAreDrawn_data() {
+    QTest::addColumn<QByteArray>("view");
+    QTest::addColumn<bool>("scrolled");
+    QTest::newRow("lesson, at its start") << QByteArray("Memo1") << false;
+    QTest::newRow("lesson, scrolled") << QByteArray("Memo1") << true;
+    QTest::newRow("announcement") << QByteArray("Memo2") << false;
+}
+
+void TestAccessible::charactersAreWhereTheyAreDrawn() {
+    // What a screen reader that goes by position (Orca's flat review) relies on: each
+    // character's rectangle is where the view draws it, and the character at a point is the
+    // one drawn there. Paragraphs long enough to wrap, and more lines than the view holds.
+    QFETCH(QByteArray, view);
+    QFETCH(bool, scrolled);
+    QByteArray lesson = "Dizi\r\n\r\n";
+    for (int i = 0; i < 30; ++i)
+        lesson += QByteArray("Paragraf ") + QByteArray::number(i) + ": " +
+                  QByteArray("uzun bir c\xfcmle daha ").repeated(i % 3 == 0 ? 12 : 1) + "\r\n";
+    m_reader->writeLesson(1, lesson);
+    if (view == "Memo1")
+        m_form->OpenLesson(1);
+    else
+        press("Image12");
+    auto *edit = static_cast<QPlainTextEdit *>(control(m_form, view.constData()));
+    QTRY_VERIFY(edit->isVisible());
+    if (scrolled)
+        edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum() / 2);
+    QAccessibleTextInterface *text = of(view.constData())->textInterface();
+    QVERIFY(text);
+    const QPoint viewport = edit->viewport()->mapToGlobal(QPoint(0, 0));
+    int lines = 0;
+    int previousLineTop = INT_MIN;
+    // Line by line as a screen reader goes: a line ends before its line break, and an empty
+    // line has no characters.
+    for (int offset = 0, start = 0, end = 0; offset < text->characterCount();
+         offset = qMax(end, offset + 1)) {
+        text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        if (start < offset || end == start)
+            continue;
+        QCOMPARE(start, offset);
+        for (int o = start; o < end; ++o) {
+            QTextCursor cursor(edit->document());
+            cursor.setPosition(o);
+            const QRect caret = edit->cursorRect(cursor).translated(viewport);
+            const QRect r = text->characterRect(o);
+            if (r.topLeft() != caret.topLeft() || r.height() != caret.height())
+                QFAIL(qPrintable(QStringLiteral("offset %1: %2,%3 %4 high, drawn at %5,%6 %7 high")
+                                     .arg(o)
+                                     .arg(r.x())
+                                     .arg(r.y())
+                                     .arg(r.height())
+                                     .arg(caret.x())
+                                     .arg(caret.y())
+                                     .arg(caret.height())));
+            const bool onScreen = edit->viewport()->rect().contains(caret.center() - viewport);
+            if (onScreen && r.width() > 1)
+                QCOMPARE(text->offsetAtPoint(r.center()), o);
+        }
+        // Reading order: each line lies below the one before it.
+        const int top = text->characterRect(start).top();
+        QVERIFY(top > previousLineTop);
+        previousLineTop = top;
+        ++lines;
+    }
+    QVERIFY(lines > (view == "Memo1" ? 40 : 3));
+    QCOMPARE(text->offsetAtPoint(viewport + QPoint(-5, -5)), -1);
 }
 
 PHPD_WIDGET_TEST_MAIN(TestAccessible)

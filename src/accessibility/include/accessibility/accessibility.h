@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // What assistive technology (a screen reader, through AT-SPI on Linux) is told about the window.
@@ -15,5 +16,15 @@ void install();
 // Tells the reader that `page` is now the one on the screen, with its name, as a focus event:
 // the keyboard focus itself stays where it is.
 void announcePage(QWidget *page);
+
+// A name or description for a screen reader that is read through the control's interface when
+// the reader asks for it, with no change event: for controls built while their page is hidden.
+// An event about a hidden control makes the reader look at it then, and what it learns (that
+// the control is not visible) it keeps once the page is shown.
+void setQuietName(QWidget *widget, const QString &name);
+void setQuietDescription(QWidget *widget, const QString &description);
+// What was given above, or the widget's own accessible name or description.
+QString quietName(const QWidget *widget);
+QString quietDescription(const QWidget *widget);
 
 } // namespace accessibility

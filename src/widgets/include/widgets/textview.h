@@ -13,4 +13,24 @@ public:
 
     TextView(const QFont &font, QColor pageColour, QColor textColour, Wrap wrap, VerticalBar bar,
              QWidget *parent);
+
+    // The text the view takes when it is first shown, for a view made while its page is hidden.
+    void setTextWhenShown(const QString &text);
+
+    // Where the character at `position` is drawn, in the viewport's coordinates, on its own
+    // line (scrolled out of sight it lies above or below the viewport); empty past the end.
+    QRect characterRect(int position) const;
+    // The character drawn at `point` of the viewport, or -1 where none is.
+    int characterAt(QPoint point) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // What changes while the view is hidden waits until it is shown: a screen reader hears of
+    // every change, looks at the view then and keeps what it saw, a view that is not visible.
+    void updateBarEnabled();
+
+    QString m_textWhenShown;
+    bool m_barAlways = false;
 };
