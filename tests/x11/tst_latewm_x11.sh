@@ -70,6 +70,15 @@ geometry() { # outer X,Y WxH
 }
 check_placed() { check "$1: outer geometry" "$(geometry)" "0,0 800x600"; }
 end_reader() { kill -TERM "$pid"; finish "$1: SIGTERM"; }
+# Waits until the reader has given up waiting for the frame, which it shows by fixing its size
+# for a window without one; its window is then in w.
+given_up_waiting() {
+    for _ in $(seq 200); do
+        w=$(xdotool search --name "^$caption\$" 2>/dev/null | head -n1)
+        [ -n "$w" ] && xprop -id "$w" WM_NORMAL_HINTS | grep -q 'minimum size: 800 by 600' && break
+        sleep 0.05
+    done
+}
 
 # --- A manager that starts after the reader has shown its window
 start || exit 1
@@ -86,12 +95,7 @@ start_openbox
 kill -STOP "$ob_pid"
 (cd "$course" && exec "$bin") &
 pid=$!
-# The reader has given up waiting once it has fixed its size for a window without a frame.
-for _ in $(seq 200); do
-    w=$(xdotool search --name "^$caption\$" 2>/dev/null | head -n1)
-    [ -n "$w" ] && xprop -id "$w" WM_NORMAL_HINTS | grep -q 'minimum size: 800 by 600' && break
-    sleep 0.05
-done
+given_up_waiting
 check "the reader gave up waiting for the stopped manager" \
     "$(xprop -id "$w" WM_NORMAL_HINTS | sed -n 's/.*minimum size: //p')" "800 by 600"
 kill -CONT "$ob_pid"
@@ -111,11 +115,7 @@ end_reader "manager answered late"
 kill -STOP "$ob_pid"
 (cd "$course" && exec "$bin") &
 pid=$!
-for _ in $(seq 200); do
-    w=$(xdotool search --name "^$caption\$" 2>/dev/null | head -n1)
-    [ -n "$w" ] && xprop -id "$w" WM_NORMAL_HINTS | grep -q 'minimum size: 800 by 600' && break
-    sleep 0.05
-done
+given_up_waiting
 sleep 2
 kill -CONT "$ob_pid"
 win=$w
