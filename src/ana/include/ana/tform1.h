@@ -27,15 +27,18 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Makes `page` (Panel1, Panel2 or Panel3) the one page showing.
     void ShowPage(QWidget *page);
+    // Reads dersler/<n>.txt into the lesson view and shows the lesson page.
     void OpenLesson(int n);
 
+    // The first show: the whole window, frame included, at the screen's top-left corner.
     void FormShow();
-    void Image12Click();
-    void Image6Click();
-    void Label1Click();
-    void Label54Click();
-    void Label55Click();
+    void Image12Click(); // the logo: the courses page
+    void Image6Click();  // the banner: the contents page
+    void Label1Click();  // the credit line: the courses page
+    void Label54Click(); // "İÇİNDEKİLER": the contents page
+    void Label55Click(); // "CIKIŞ": closes the window, which ends the program
 
 signals:
     // The first frame is on the screen: what is not needed to draw it can be done now.
@@ -85,18 +88,18 @@ private:
     bool m_controlsCreated = false;
     bool m_hiddenPagesCreated = false;
 
-    Picture *Image12 = nullptr;
-    Picture *Image6 = nullptr;
-    Picture *Image11 = nullptr;
-    Picture *Image10 = nullptr;
-    ClickLabel *Label1 = nullptr;
-    ClickLabel *Label54 = nullptr;
-    ClickLabel *Label55 = nullptr;
-    QWidget *Panel1 = nullptr;
-    QWidget *Panel2 = nullptr;
-    QWidget *Panel3 = nullptr;
-    TextView *Memo1 = nullptr;
-    TextView *Memo2 = nullptr;
+    Picture *Image12 = nullptr;    // the logo
+    Picture *Image6 = nullptr;     // the banner
+    Picture *Image11 = nullptr;    // the upper separator line
+    Picture *Image10 = nullptr;    // the lower separator line
+    ClickLabel *Label1 = nullptr;  // the footer's credit line
+    ClickLabel *Label54 = nullptr; // the footer's "İÇİNDEKİLER"
+    ClickLabel *Label55 = nullptr; // the footer's "CIKIŞ"
+    QWidget *Panel1 = nullptr;     // the contents page: the 107 lesson titles
+    QWidget *Panel2 = nullptr;     // the lesson page
+    QWidget *Panel3 = nullptr;     // the courses page
+    TextView *Memo1 = nullptr;     // the lesson page's text view
+    TextView *Memo2 = nullptr;     // the courses page's announcement box
 
     PageSwitcher m_pages;
 };
