@@ -152,8 +152,9 @@ check("flat review reaches foreach", review_to("foreach"), "never reached")
 before = len(spoken())
 key("KP_Divide", settle=1.0)
 # The page is announced by the lesson's name; a late synthesised click that lands on the view
-# has Orca name the view instead, by the same name.
-named = wait_for(lambda: [s for s in spoken()[before:] if same_words(s).startswith("foreach")], 5)
+# has Orca name the view instead, by the same name. A sanitized reader on two cores, with Orca
+# beside it, has taken more than five seconds to be heard.
+named = wait_for(lambda: [s for s in spoken()[before:] if same_words(s).startswith("foreach")], 20)
 check("Orca names the opened lesson", named, spoken()[before:])
 text = same_words(" ".join(lesson_lines(lesson_of["foreach"])))
 
@@ -223,7 +224,7 @@ check("the announcement can be reviewed", same_words(rest.replace("|", " ")) == 
 check("flat review reaches the PHP link", review_to("PHP"), "never reached")
 key("KP_Divide", settle=1.0)
 address = f"{site}/default.asp?bolum=php"
-got = wait_for(lambda: open(opened).read().split() if os.path.exists(opened) else [], 5)
+got = wait_for(lambda: open(opened).read().split() if os.path.exists(opened) else [], 20)
 time.sleep(1.5)  # a late second click may follow the first: that one is Orca's
 got = open(opened).read().split() if os.path.exists(opened) else []
 check("KP_Divide on a link hands exactly its address to the browser",
