@@ -32,12 +32,14 @@ mkdir -p "$(dirname "$other_qt")"
      other_surroundings scripts/windows) >"$work/build.log" 2>&1 ||
     { cat "$work/build.log"; fail "scripts/windows in $second"; summary; exit; }
 other=$second/build-windows
-# That Qt, not the first, is the one the second build found and configured with.
+# That Qt, not the first, is the one the second build found, configured with and linked: no file
+# of the first is among those its configure step read (build.ninja's regeneration inputs, the
+# toolchain file chained to among them) nor among the libraries it linked.
 if grep -q -F "$other_qt/lib/cmake/Qt6" "$other/build/CMakeCache.txt" &&
-       ! grep -q -F "$qt/" "$other/build/CMakeCache.txt"; then
+       ! grep -q -F "$qt/" "$other/build/CMakeCache.txt" "$other/build/build.ninja"; then
     pass "the second build took the Qt of its own cache folder"
 else
-    fail "the second build's CMakeCache.txt names the first Qt or not the one at $other_qt"
+    fail "the second build names files of the first Qt or not the one at $other_qt"
 fi
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$first/build/CMakeCache.txt")
