@@ -173,28 +173,6 @@ check("Down reads the next ones",
 
 # --- Flat review of the lesson page: its lines in reading order, each below the one before
 key("Escape")
-lines = flat_review()
-print("FLAT REVIEW, lesson page:", *lines, sep="\n  ")
-# Orca clips flat review by the window, not by the view: the few lines below the view's edge
-# come on the lines of the footer, which sits at their height.
-chrome = ["Kurslar İçindekiler", "Ayırıcı çizgi", "Tolvarin Web Programlama Dersleri - "
-          "www.tolvarin.com İÇİNDEKİLER CIKIŞ"]
-in_lesson = []
-for line in lines:
-    for part in chrome:
-        line = line.replace(part, " ")
-    if same_words(line) and not re.fullmatch(r"scroll bar \d+ percent\.", same_words(line)):
-        in_lesson.append(same_words(line))
-check("flat review lists the lesson's lines in reading order",
-      len(in_lesson) >= 20 and text.startswith(" ".join(in_lesson)), in_lesson[:6])
-
-# --- The courses page: every link, the announcement; a link hands exactly its address over
-check("flat review reaches the logo", review_to("Kurslar"), "never reached")
-key("KP_Divide", settle=1.0)
-lines = flat_review()
-print("FLAT REVIEW, courses page:", *lines, sep="\n  ")
-
-
 app = next(a for a in (Atspi.get_desktop(0).get_child_at_index(i)
                        for i in range(Atspi.get_desktop(0).get_child_count()))
            if a is not None and a.get_name() == os.path.basename(binary))
@@ -206,6 +184,51 @@ def walk(node):
         child = node.get_child_at_index(i)
         if child is not None:
             yield from walk(child)
+
+
+def last_line_in_view(view):
+    """The text of the lowest line the view shows, found by the character drawn at the lowest
+    point of the view that has one."""
+    box = Atspi.Component.get_extents(view, Atspi.CoordType.SCREEN)
+    for y in range(box.y + box.height - 1, box.y, -2):
+        for x in range(box.x + 1, box.x + 80, 3):
+            offset = Atspi.Text.get_offset_at_point(view, x, y, Atspi.CoordType.SCREEN)
+            if offset >= 0:
+                # Qt's bridge answers the older call, the one Orca makes, and not its successor.
+                line = Atspi.Text.get_text_at_offset(view, offset,
+                                                     Atspi.TextBoundaryType.LINE_START)
+                return same_words(line.content)
+    return None
+
+
+
+lines = flat_review()
+print("FLAT REVIEW, lesson page:", *lines, sep="\n  ")
+chrome = ["Kurslar İçindekiler", "Ayırıcı çizgi", "Tolvarin Web Programlama Dersleri - "
+          "www.tolvarin.com İÇİNDEKİLER CIKIŞ"]
+in_lesson = []
+for line in lines:
+    for part in chrome:
+        line = line.replace(part, " ")
+    if same_words(line) and not re.fullmatch(r"scroll bar \d+ percent\.", same_words(line)):
+        in_lesson.append(same_words(line))
+check("flat review lists the lesson's lines in reading order",
+      len(in_lesson) >= 20 and text.startswith(" ".join(in_lesson)), in_lesson[:6])
+# Below the view's edge the window goes on with the footer: a line scrolled out of view is not on
+# the screen, and reviewed at the footer's height a KP_Divide on it would click the footer.
+lesson_view = next(n for n in walk(app) if n.get_role_name() == "text" and
+                   n.get_state_set().contains(Atspi.StateType.SHOWING) and
+                   same_words(n.get_name()) == "foreach")
+last = last_line_in_view(lesson_view)
+print("LESSON, last line in view:", last)
+check("flat review of the lesson ends at the last line in view",
+      bool(in_lesson) and in_lesson[-1] == last, f"last reviewed {in_lesson[-3:]}")
+
+# --- The courses page: every link, the announcement; a link hands exactly its address over
+check("flat review reaches the logo", review_to("Kurslar"), "never reached")
+key("KP_Divide", settle=1.0)
+lines = flat_review()
+print("FLAT REVIEW, courses page:", *lines, sep="\n  ")
 
 
 nodes = list(walk(app))
