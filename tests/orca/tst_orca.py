@@ -186,11 +186,13 @@ def walk(node):
             yield from walk(child)
 
 
-def last_line_in_view(view):
-    """The text of the lowest line the view shows, found by the character drawn at the lowest
-    point of the view that has one."""
+def line_in_view(view, lowest):
+    """The text of the lowest (or the highest) line the view shows, found by the character drawn
+    at the lowest (highest) point of the view that has one."""
     box = Atspi.Component.get_extents(view, Atspi.CoordType.SCREEN)
-    for y in range(box.y + box.height - 1, box.y, -2):
+    bottom = box.y + box.height - 1
+    heights = range(bottom, box.y, -2) if lowest else range(box.y, bottom, 2)
+    for y in heights:
         for x in range(box.x + 1, box.x + 80, 3):
             offset = Atspi.Text.get_offset_at_point(view, x, y, Atspi.CoordType.SCREEN)
             if offset >= 0:
@@ -201,17 +203,25 @@ def last_line_in_view(view):
     return None
 
 
+chrome = ["Kurslar İçindekiler", "Ayırıcı çizgi", "Tolvarin Web Programlama Dersleri - "
+          "www.tolvarin.com İÇİNDEKİLER CIKIŞ"]
+
+
+def lesson_in_review(lines):
+    """The lesson's lines among those flat review spoke: what is left once the page's own
+    controls are taken out."""
+    in_lesson = []
+    for line in lines:
+        for part in chrome:
+            line = line.replace(part, " ")
+        if same_words(line) and not re.fullmatch(r"scroll bar \d+ percent\.", same_words(line)):
+            in_lesson.append(same_words(line))
+    return in_lesson
+
 
 lines = flat_review()
 print("FLAT REVIEW, lesson page:", *lines, sep="\n  ")
-chrome = ["Kurslar İçindekiler", "Ayırıcı çizgi", "Tolvarin Web Programlama Dersleri - "
-          "www.tolvarin.com İÇİNDEKİLER CIKIŞ"]
-in_lesson = []
-for line in lines:
-    for part in chrome:
-        line = line.replace(part, " ")
-    if same_words(line) and not re.fullmatch(r"scroll bar \d+ percent\.", same_words(line)):
-        in_lesson.append(same_words(line))
+in_lesson = lesson_in_review(lines)
 check("flat review lists the lesson's lines in reading order",
       len(in_lesson) >= 20 and text.startswith(" ".join(in_lesson)), in_lesson[:6])
 # Below the view's edge the window goes on with the footer: a line scrolled out of view is not on
@@ -219,10 +229,20 @@ check("flat review lists the lesson's lines in reading order",
 lesson_view = next(n for n in walk(app) if n.get_role_name() == "text" and
                    n.get_state_set().contains(Atspi.StateType.SHOWING) and
                    same_words(n.get_name()) == "foreach")
-last = last_line_in_view(lesson_view)
+last = line_in_view(lesson_view, lowest=True)
 print("LESSON, last line in view:", last)
 check("flat review of the lesson ends at the last line in view",
       bool(in_lesson) and in_lesson[-1] == last, f"last reviewed {in_lesson[-3:]}")
+# Scrolled to its end, the lesson's first lines lie above the view, where the banner is.
+key("ctrl+End")
+lines = flat_review()
+print("FLAT REVIEW, lesson page at its end:", *lines, sep="\n  ")
+in_lesson = lesson_in_review(lines)
+top_line = line_in_view(lesson_view, lowest=False)
+print("LESSON at its end, first line in view:", top_line)
+check("flat review of the scrolled lesson starts at the first line in view",
+      bool(in_lesson) and in_lesson[0] == top_line and text.endswith(" ".join(in_lesson)),
+      f"first reviewed {in_lesson[:3]}")
 
 # --- The courses page: every link, the announcement; a link hands exactly its address over
 check("flat review reaches the logo", review_to("Kurslar"), "never reached")
