@@ -244,6 +244,25 @@ check("flat review of the scrolled lesson starts at the first line in view",
       bool(in_lesson) and in_lesson[0] == top_line and text.endswith(" ".join(in_lesson)),
       f"first reviewed {in_lesson[:3]}")
 
+# --- A lesson three times the view's height: flat review finds the lines in view by their
+# height, halving the text from its middle, which lies far below the view
+LONG = "PHP-MySQL İlişkisi"
+check("flat review reaches the contents banner", review_to("İçindekiler"), "never reached")
+key("KP_Divide", settle=1.0)
+check("flat review reaches the long lesson", review_to(LONG), "never reached")
+before = len(spoken())
+key("KP_Divide", settle=1.0)
+wait_for(lambda: [s for s in spoken()[before:] if same_words(s).startswith(LONG)], 5)
+lines = flat_review()
+print("FLAT REVIEW, long lesson:", *lines, sep="\n  ")
+in_lesson = lesson_in_review(lines)
+long_text = same_words(" ".join(lesson_lines(lesson_of[LONG])))
+last = line_in_view(lesson_view, lowest=True)
+print("LONG LESSON, last line in view:", last)
+check("flat review of the long lesson lists the lines in view, in order",
+      len(in_lesson) >= 20 and long_text.startswith(" ".join(in_lesson)) and in_lesson[-1] == last,
+      f"reviewed {in_lesson[:2]} ... {in_lesson[-2:]}")
+
 # --- The courses page: every link, the announcement; a link hands exactly its address over
 check("flat review reaches the logo", review_to("Kurslar"), "never reached")
 key("KP_Divide", settle=1.0)

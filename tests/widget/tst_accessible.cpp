@@ -348,7 +348,7 @@ void TestAccessible::charactersOutOfViewAreNotOnTheScreen() {
     QFETCH(QByteArray, view);
     QFETCH(bool, scrolled);
     QByteArray lesson = "Uzun ders\r\n";
-    for (int i = 0; i < 120; ++i)
+    for (int i = 0; i < 400; ++i)
         lesson += "Satir " + QByteArray::number(i) + "\r\n";
     m_reader->writeLesson(1, lesson);
     m_form->OpenLesson(1);
@@ -373,6 +373,11 @@ void TestAccessible::charactersOutOfViewAreNotOnTheScreen() {
     QVERIFY(r.isEmpty());
     QVERIFY(!m_form->frameGeometry().contains(r.topLeft()));
     QCOMPARE(text->offsetAtPoint(drawnAt.center() + QPoint(2, 0)), -1);
+    // Far beyond the view, where the view has laid out nothing yet, as well.
+    const QRect far = text->characterRect(text->characterCount() / (scrolled ? 8 : 2));
+    QVERIFY(far.isEmpty());
+    QVERIFY(scrolled ? far.y() < m_form->frameGeometry().top()
+                     : far.y() > m_form->frameGeometry().bottom());
     // The lines in view are where they are drawn.
     cursor = edit->cursorForPosition(QPoint(10, area.height() / 2));
     QCOMPARE(text->characterRect(cursor.position()).topLeft(),
