@@ -146,10 +146,25 @@ QString AccessibleTextView::textAtOffset(int offset, QAccessible::TextBoundaryTy
 }
 
 QRect AccessibleTextView::characterRect(int offset) const {
-    const QRect r = view()->characterRect(offset);
-    if (r.isEmpty())
+    const QRect drawn = view()->characterRect(offset);
+    if (drawn.isEmpty())
         return {};
-    return r.translated(view()->viewport()->mapToGlobal(QPoint(0, 0)));
+    const QRect viewport = view()->viewport()->rect();
+    const QPoint origin = view()->viewport()->mapToGlobal(QPoint(0, 0));
+    // Of a line cut by the view's edge, only the part the view shows is on the screen.
+    const QRect shown(QPoint(drawn.left(), qMax(drawn.top(), viewport.top())),
+                      QPoint(drawn.right(), qMin(drawn.bottom(), viewport.bottom())));
+    if (shown.height() > 0)
+        return shown.translated(origin);
+    // Scrolled out of the view, the character is nowhere on the screen: it has no size. Where
+    // the view ends something else is drawn (the footer), and a reader that clips by the
+    // window (Orca's flat review) would review the character there and click that. Outside the
+    // window, no reader finds it; above the window for what comes before the view and below it
+    // for what follows, a reader that searches the text by height (the same flat review) still
+    // finds the lines in view in their order.
+    const QRect window = view()->window()->frameGeometry();
+    const int y = drawn.bottom() < viewport.top() ? window.top() - 1 : window.bottom() + 2;
+    return {origin.x() + drawn.left(), y, 0, 0};
 }
 
 int AccessibleTextView::offsetAtPoint(const QPoint &point) const {

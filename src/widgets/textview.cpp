@@ -70,15 +70,17 @@ QRect TextView::characterRect(int position) const {
     const QTextBlock block = document()->findBlock(position);
     if (position < 0 || !block.isValid() || position >= document()->characterCount())
         return {};
+    // A paragraph's layout has its own origin at 0,0; the view stacks the paragraphs from the
+    // first one on the screen, which this geometry includes. The view lays out a paragraph only
+    // once it has come near the screen; the geometry lays it out first, so that the lines are
+    // there for one far beyond the view as well.
+    const QPointF blockOrigin = blockBoundingGeometry(block).translated(contentOffset()).topLeft();
     const QTextLayout *layout = block.layout();
+    const QPointF origin = blockOrigin + layout->position();
     const int inBlock = position - block.position();
     const QTextLine line = layout->lineForTextPosition(inBlock);
     if (!line.isValid())
         return {};
-    // A paragraph's layout has its own origin at 0,0; the view stacks the paragraphs from the
-    // first one on the screen, which this geometry includes.
-    const QPointF origin =
-        blockBoundingGeometry(block).translated(contentOffset()).topLeft() + layout->position();
     const qreal left = line.cursorToX(inBlock);
     // The line's last character (a newline, the space before a wrap) has nothing after it on
     // the line: it is as wide as it is drawn, or one pixel.

@@ -174,28 +174,6 @@ check("Down reads the next ones",
 
 # --- Flat review of the lesson page: its lines in reading order, each below the one before
 key("Escape")
-lines = flat_review()
-print("FLAT REVIEW, lesson page:", *lines, sep="\n  ")
-# Orca clips flat review by the window, not by the view: the few lines below the view's edge
-# come on the lines of the footer, which sits at their height.
-chrome = ["Kurslar İçindekiler", "Ayırıcı çizgi", "Tolvarin Web Programlama Dersleri - "
-          "www.tolvarin.com İÇİNDEKİLER CIKIŞ"]
-in_lesson = []
-for line in lines:
-    for part in chrome:
-        line = line.replace(part, " ")
-    if same_words(line) and not re.fullmatch(r"scroll bar \d+ percent\.", same_words(line)):
-        in_lesson.append(same_words(line))
-check("flat review lists the lesson's lines in reading order",
-      len(in_lesson) >= 20 and text.startswith(" ".join(in_lesson)), in_lesson[:6])
-
-# --- The courses page: every link, the announcement; a link hands exactly its address over
-check("flat review reaches the logo", review_to("Kurslar"), "never reached")
-key("KP_Divide", settle=1.0)
-lines = flat_review()
-print("FLAT REVIEW, courses page:", *lines, sep="\n  ")
-
-
 app = next(a for a in (Atspi.get_desktop(0).get_child_at_index(i)
                        for i in range(Atspi.get_desktop(0).get_child_count()))
            if a is not None and a.get_name() == os.path.basename(binary))
@@ -207,6 +185,90 @@ def walk(node):
         child = node.get_child_at_index(i)
         if child is not None:
             yield from walk(child)
+
+
+def line_in_view(view, lowest):
+    """The text of the lowest (or the highest) line the view shows, found by the character drawn
+    at the lowest (highest) point of the view that has one."""
+    box = Atspi.Component.get_extents(view, Atspi.CoordType.SCREEN)
+    bottom = box.y + box.height - 1
+    heights = range(bottom, box.y, -2) if lowest else range(box.y, bottom, 2)
+    for y in heights:
+        for x in range(box.x + 1, box.x + 80, 3):
+            offset = Atspi.Text.get_offset_at_point(view, x, y, Atspi.CoordType.SCREEN)
+            if offset >= 0:
+                # Qt's bridge answers the older call, the one Orca makes, and not its successor.
+                line = Atspi.Text.get_text_at_offset(view, offset,
+                                                     Atspi.TextBoundaryType.LINE_START)
+                return same_words(line.content)
+    return None
+
+
+chrome = ["Kurslar İçindekiler", "Ayırıcı çizgi", "Tolvarin Web Programlama Dersleri - "
+          "www.tolvarin.com İÇİNDEKİLER CIKIŞ"]
+
+
+def lesson_in_review(lines):
+    """The lesson's lines among those flat review spoke: what is left once the page's own
+    controls are taken out."""
+    in_lesson = []
+    for line in lines:
+        for part in chrome:
+            line = line.replace(part, " ")
+        if same_words(line) and not re.fullmatch(r"scroll bar \d+ percent\.", same_words(line)):
+            in_lesson.append(same_words(line))
+    return in_lesson
+
+
+lines = flat_review()
+print("FLAT REVIEW, lesson page:", *lines, sep="\n  ")
+in_lesson = lesson_in_review(lines)
+check("flat review lists the lesson's lines in reading order",
+      len(in_lesson) >= 20 and text.startswith(" ".join(in_lesson)), in_lesson[:6])
+# Below the view's edge the window goes on with the footer: a line scrolled out of view is not on
+# the screen, and reviewed at the footer's height a KP_Divide on it would click the footer.
+lesson_view = next(n for n in walk(app) if n.get_role_name() == "text" and
+                   n.get_state_set().contains(Atspi.StateType.SHOWING) and
+                   same_words(n.get_name()) == "foreach")
+last = line_in_view(lesson_view, lowest=True)
+print("LESSON, last line in view:", last)
+check("flat review of the lesson ends at the last line in view",
+      bool(in_lesson) and in_lesson[-1] == last, f"last reviewed {in_lesson[-3:]}")
+# Scrolled to its end, the lesson's first lines lie above the view, where the banner is.
+key("ctrl+End")
+lines = flat_review()
+print("FLAT REVIEW, lesson page at its end:", *lines, sep="\n  ")
+in_lesson = lesson_in_review(lines)
+top_line = line_in_view(lesson_view, lowest=False)
+print("LESSON at its end, first line in view:", top_line)
+check("flat review of the scrolled lesson starts at the first line in view",
+      bool(in_lesson) and in_lesson[0] == top_line and text.endswith(" ".join(in_lesson)),
+      f"first reviewed {in_lesson[:3]}")
+
+# --- A lesson three times the view's height: flat review finds the lines in view by their
+# height, halving the text from its middle, which lies far below the view
+LONG = "PHP-MySQL İlişkisi"
+check("flat review reaches the contents banner", review_to("İçindekiler"), "never reached")
+key("KP_Divide", settle=1.0)
+check("flat review reaches the long lesson", review_to(LONG), "never reached")
+before = len(spoken())
+key("KP_Divide", settle=1.0)
+wait_for(lambda: [s for s in spoken()[before:] if same_words(s).startswith(LONG)], 5)
+lines = flat_review()
+print("FLAT REVIEW, long lesson:", *lines, sep="\n  ")
+in_lesson = lesson_in_review(lines)
+long_text = same_words(" ".join(lesson_lines(lesson_of[LONG])))
+last = line_in_view(lesson_view, lowest=True)
+print("LONG LESSON, last line in view:", last)
+check("flat review of the long lesson lists the lines in view, in order",
+      len(in_lesson) >= 20 and long_text.startswith(" ".join(in_lesson)) and in_lesson[-1] == last,
+      f"reviewed {in_lesson[:2]} ... {in_lesson[-2:]}")
+
+# --- The courses page: every link, the announcement; a link hands exactly its address over
+check("flat review reaches the logo", review_to("Kurslar"), "never reached")
+key("KP_Divide", settle=1.0)
+lines = flat_review()
+print("FLAT REVIEW, courses page:", *lines, sep="\n  ")
 
 
 nodes = list(walk(app))

@@ -35,6 +35,8 @@ private slots:
     void onlyTheLessonViewCanBeEditedThroughTheReader();
     void charactersAreWhereTheyAreDrawn_data();
     void charactersAreWhereTheyAreDrawn();
+    void charactersOutOfViewAreNotOnTheScreen_data();
+    void charactersOutOfViewAreNotOnTheScreen();
 
 private:
     QStringList visiblePages() const {
@@ -273,6 +275,8 @@ void TestAccessible::charactersAreWhereTheyAreDrawn() {
     QAccessibleTextInterface *text = of(view.constData())->textInterface();
     QVERIFY(text);
     const QPoint viewport = edit->viewport()->mapToGlobal(QPoint(0, 0));
+    const QRect area(viewport, edit->viewport()->size());
+    const QRect frame = m_form->frameGeometry();
     int lines = 0;
     int previousLineTop = INT_MIN;
     // Line by line as a screen reader goes: a line ends before its line break, and an empty
@@ -283,32 +287,101 @@ void TestAccessible::charactersAreWhereTheyAreDrawn() {
         if (start < offset || end == start)
             continue;
         QCOMPARE(start, offset);
+        bool lineShown = false;
         for (int o = start; o < end; ++o) {
             QTextCursor cursor(edit->document());
             cursor.setPosition(o);
             const QRect caret = edit->cursorRect(cursor).translated(viewport);
             const QRect r = text->characterRect(o);
-            if (r.topLeft() != caret.topLeft() || r.height() != caret.height())
+            // What the view's edge cuts off is not on the screen: a line cut in half shows its
+            // upper or lower half, and one scrolled out of view has no rectangle at all.
+            const QRect shown(QPoint(caret.left(), qMax(caret.top(), area.top())),
+                              QPoint(caret.right(), qMin(caret.bottom(), area.bottom())));
+            if (shown.height() <= 0) {
+                if (!r.isEmpty() || frame.contains(r.topLeft()) ||
+                    (r.y() < frame.top()) != (caret.bottom() < area.top()))
+                    QFAIL(qPrintable(QStringLiteral("offset %1, out of view: %2,%3 %4x%5")
+                                         .arg(o)
+                                         .arg(r.x())
+                                         .arg(r.y())
+                                         .arg(r.width())
+                                         .arg(r.height())));
+                continue;
+            }
+            lineShown = true;
+            if (r.topLeft() != shown.topLeft() || r.height() != shown.height())
                 QFAIL(qPrintable(QStringLiteral("offset %1: %2,%3 %4 high, drawn at %5,%6 %7 high")
                                      .arg(o)
                                      .arg(r.x())
                                      .arg(r.y())
                                      .arg(r.height())
-                                     .arg(caret.x())
-                                     .arg(caret.y())
-                                     .arg(caret.height())));
+                                     .arg(shown.x())
+                                     .arg(shown.y())
+                                     .arg(shown.height())));
             const bool onScreen = edit->viewport()->rect().contains(caret.center() - viewport);
             if (onScreen && r.width() > 1)
                 QCOMPARE(text->offsetAtPoint(r.center()), o);
         }
-        // Reading order: each line lies below the one before it.
+        // Reading order: each line on the screen lies below the one before it, and what is
+        // out of view lies outside the window, above it or below it as in the text.
         const int top = text->characterRect(start).top();
-        QVERIFY(top > previousLineTop);
+        QVERIFY(lineShown ? top > previousLineTop : top >= previousLineTop);
         previousLineTop = top;
         ++lines;
     }
     QVERIFY(lines > (view == "Memo1" ? 40 : 3));
     QCOMPARE(text->offsetAtPoint(viewport + QPoint(-5, -5)), -1);
+}
+
+void TestAccessible::charactersOutOfViewAreNotOnTheScreen_data() {
+    QTest::addColumn<QByteArray>("view");
+    QTest::addColumn<bool>("scrolled");
+    QTest::newRow("lesson, below the view") << QByteArray("Memo1") << false;
+    QTest::newRow("lesson scrolled, above the view") << QByteArray("Memo1") << true;
+    QTest::newRow("announcement, below the box") << QByteArray("Memo2") << false;
+}
+
+void TestAccessible::charactersOutOfViewAreNotOnTheScreen() {
+    // Just past the view's edge the window goes on: the footer below the lesson, the banner
+    // above it. A reader that clips by the window (Orca's flat review) reviews whatever is
+    // reported there, and a click on it would press the control drawn at that place.
+    QFETCH(QByteArray, view);
+    QFETCH(bool, scrolled);
+    QByteArray lesson = "Uzun ders\r\n";
+    for (int i = 0; i < 400; ++i)
+        lesson += "Satir " + QByteArray::number(i) + "\r\n";
+    m_reader->writeLesson(1, lesson);
+    m_form->OpenLesson(1);
+    if (view == "Memo2")
+        press("Image12");
+    auto *edit = static_cast<QPlainTextEdit *>(control(m_form, view.constData()));
+    QTRY_VERIFY(edit->isVisible());
+    if (view == "Memo2")
+        edit->setPlainText(QString::fromLatin1(lesson));
+    if (scrolled)
+        edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum() / 2);
+    QAccessibleTextInterface *text = of(view.constData())->textInterface();
+    const QRect area(edit->viewport()->mapToGlobal(QPoint(0, 0)), edit->viewport()->size());
+    // The first line wholly beyond the edge, one line from it.
+    const int y = scrolled ? area.top() - edit->fontMetrics().height() * 3 / 2
+                           : area.bottom() + edit->fontMetrics().height() * 3 / 2;
+    QTextCursor cursor = edit->cursorForPosition(QPoint(10, y - area.top()));
+    const QRect drawnAt = edit->cursorRect(cursor).translated(area.topLeft());
+    QVERIFY2(!drawnAt.intersects(area) && m_form->geometry().contains(drawnAt.center()),
+             "the line lies in the window, beyond the view's edge");
+    const QRect r = text->characterRect(cursor.position());
+    QVERIFY(r.isEmpty());
+    QVERIFY(!m_form->frameGeometry().contains(r.topLeft()));
+    QCOMPARE(text->offsetAtPoint(drawnAt.center() + QPoint(2, 0)), -1);
+    // Far beyond the view, where the view has laid out nothing yet, as well.
+    const QRect far = text->characterRect(text->characterCount() / (scrolled ? 8 : 2));
+    QVERIFY(far.isEmpty());
+    QVERIFY(scrolled ? far.y() < m_form->frameGeometry().top()
+                     : far.y() > m_form->frameGeometry().bottom());
+    // The lines in view are where they are drawn.
+    cursor = edit->cursorForPosition(QPoint(10, area.height() / 2));
+    QCOMPARE(text->characterRect(cursor.position()).topLeft(),
+             edit->cursorRect(cursor).translated(area.topLeft()).topLeft());
 }
 
 PHPD_WIDGET_TEST_MAIN(TestAccessible)
