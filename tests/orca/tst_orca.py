@@ -160,9 +160,16 @@ text = same_words(" ".join(lesson_lines(lesson_of["foreach"])))
 
 # --- Tab, Control+Home and Down read the lesson's first lines, in order
 key("Tab")
-# Control+Home says nothing where the caret is at the start already: one line down first.
-key("Down")
-first = key("ctrl+Home")
+# Control+Home says nothing where the caret is at the start already: one line down first. Under
+# load Orca can miss a key (its key listener does not answer Qt in time, "keyEventError
+# NoReply"), and then says nothing: the two keys are pressed again, as a user would, and only
+# silence every time fails.
+first = []
+for _ in range(3):
+    key("Down")
+    first = key("ctrl+Home")
+    if first:
+        break
 # An empty line is read as "blank".
 following = [line for _ in range(3) for line in key("Down")[-1:] if line != "blank"][:2]
 print("LESSON, Control+Home:", first, "Down:", following)
