@@ -7,6 +7,8 @@ declare(strict_types=1);
 
 const TIME_LIMIT_SECONDS = 10;
 const NEED_LINE = '/^Bu örnek tek başına çalışmaz: (.+)$/mu';
+// Lines that end an example and start prose again.
+const SECTION_HEADINGS = ['Açıklama', 'Sık yapılan hata', 'Alıştırma'];
 
 function lessonText(string $path): string
 {
@@ -22,18 +24,25 @@ function lessonText(string $path): string
 }
 
 /**
- * Every "Örnek...:" heading starts an example that runs to the next heading or to the end of
- * the lesson. A line "Bu örnek tek başına çalışmaz: ..." belongs to the first example after it.
+ * Every "Örnek...:" heading starts an example that runs to the next such heading, to a line
+ * that is exactly one of the section headings SECTION_HEADINGS (so prose can go on after an
+ * example), or to the end of the lesson. A line "Bu örnek tek başına çalışmaz: ..." belongs
+ * to the first example after it.
  *
  * @return list<array{heading: string, need: ?string, code: string}>
  */
 function examples(string $text): array
 {
-    preg_match_all('/^Örnek[^\n]*:[ \t]*\n/mu', $text, $m, PREG_OFFSET_CAPTURE);
+    $sections = implode('|', array_map(fn ($h) => preg_quote($h, '/'), SECTION_HEADINGS));
+    preg_match_all("/^(?:Örnek[^\n]*:|(?:$sections))[ \t]*(?:\n|\z)/mu", $text, $m,
+        PREG_OFFSET_CAPTURE);
     $found = [];
     $from = 0;
     foreach ($m[0] as $i => [$heading, $start]) {
         $end = $m[0][$i + 1][1] ?? strlen($text);
+        if (!str_starts_with($heading, 'Örnek')) {
+            continue;
+        }
         $before = substr($text, $from, $start - $from);
         $found[] = [
             'heading' => trim($heading),

@@ -125,5 +125,19 @@ if ($shape === [['bir sunucu.', "<?php\necho 1;"], [null, "<?php\necho 2;"]]) {
     echo "FAIL: examples() read ", json_encode($shape), "\n";
 }
 
-echo count($cases) + 1 - $failed, " passed, $failed failed\n";
+// Section headings end an example, so prose can follow it; a line that only starts with one
+// of those words is code.
+$lesson = "Baslik\n\nMetin.\n\nÖrnek:\n<?php\necho 1;\nAçıklama için\n\nAçıklama\nBu örnek tek başına çalışmaz: "
+    . "sunucu.\nÖrnek (ikinci):\n<?php\necho 2;\nSık yapılan hata\nMetin.\nÖrnek (Sık yapılan hata):\n<?php\necho 3;\n"
+    . "Alıştırma\nGörev.\nÖrnek (Alıştırmanın çözümü):\n<?php\necho 4;\n";
+$shape = array_map(fn ($e) => [$e['need'], trim($e['code'])], examples($lesson));
+if ($shape === [[null, "<?php\necho 1;\nAçıklama için"], ['sunucu.', "<?php\necho 2;"],
+    [null, "<?php\necho 3;"], [null, "<?php\necho 4;"]]) {
+    echo "PASS: Açıklama, Sık yapılan hata and Alıştırma end an example\n";
+} else {
+    ++$failed;
+    echo "FAIL: examples() read ", json_encode($shape, JSON_UNESCAPED_UNICODE), "\n";
+}
+
+echo count($cases) + 2 - $failed, " passed, $failed failed\n";
 exit($failed === 0 ? 0 : 1);
