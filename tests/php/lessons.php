@@ -116,7 +116,7 @@ const FOLDED_TURKISH = [
     'musteri*', 'ogrenci*', 'ogretmen*', 'olustur*', 'okunamadi', 'ornek*', 'sayi', 'sayilar*',
     'sayisi', 'sehir*', 'sifre*', 'simdi', 'sinif*', 'siparis*', 'sonuc*', 'subat', 'sutun*',
     'tesekkur*', 'turkce', 'turkiye', 'ucret*', 'ulke*', 'urun*', 'yanlis*', 'yas', 'yasi',
-    'yazilamadi', 'yok', 'yonetici*', 'yontem*', 'yuzde',
+    'yazilamadi', 'yonetici*', 'yontem*', 'yuzde',
 ];
 
 /**
