@@ -108,15 +108,29 @@ function structureProblems(string $bytes): array
  * a PHP name; the check reads only text (strings and comments), not names.
  */
 const FOLDED_TURKISH = [
-    'acilamadi', 'adi', 'agustos', 'aralik', 'ayni', 'bagla*', 'basari*', 'baslik*', 'bos',
-    'bugun', 'bulunamadi', 'buyuk*', 'calis*', 'cikis*', 'cok', 'cunku', 'deger*', 'degil*',
-    'degisken*', 'dogru*', 'dosyasi', 'dosyayi', 'dunya*', 'eylul', 'gecerli*', 'gecersiz*',
-    'giris*', 'gonder*', 'goster*', 'gun', 'gunu', 'guzel*', 'hatali*', 'hos', 'icin', 'icerik*',
-    'islem*', 'kasim', 'kayit*', 'kisi', 'kisiler*', 'kucuk*', 'kullanici*', 'lutfen', 'mayis',
-    'musteri*', 'ogrenci*', 'ogretmen*', 'olustur*', 'okunamadi', 'ornek*', 'sayi', 'sayilar*',
-    'sayisi', 'sehir*', 'sifre*', 'simdi', 'sinif*', 'siparis*', 'sonuc*', 'subat', 'sutun*',
-    'tesekkur*', 'turkce', 'turkiye', 'ucret*', 'ulke*', 'urun*', 'yanlis*', 'yas', 'yasi',
-    'yazilamadi', 'yonetici*', 'yontem*', 'yuzde',
+    'acilamadi', 'acin', 'adi', 'adiniz*', 'adiyla', 'agustos', 'aksam*', 'alani', 'alindi',
+    'aralik', 'arasinda*', 'asamaz', 'atilan', 'ayari', 'ayni', 'ayri', 'ayrinti*', 'ayse',
+    'bagla*', 'basa', 'basari*', 'basla*', 'baslik*', 'bastan', 'betig*', 'bicim*', 'bolun*',
+    'bos', 'bosluk*', 'bugun', 'bulunamadi', 'buyuk*', 'cagri*', 'calis*', 'carpim', 'cay',
+    'cikan', 'cikar*', 'cikis*', 'cikmak', 'cikmasi', 'cok', 'cunku', 'deger*', 'degil*',
+    'degisken*', 'degistir*', 'disinda', 'dogru*', 'doner', 'dongu*', 'dosyasi', 'dosyayi',
+    'dunya*', 'duz', 'etkinlestir*', 'eylul', 'fonksiyonlari', 'gecen', 'gecerli*',
+    'gecersiz*', 'gecti', 'giris*', 'gonder*', 'goster*', 'gun', 'gunaydin',
+    'guncel*', 'gunu', 'guzel*', 'haftanin', 'hatali*', 'hatasi', 'hiz', 'hizi', 'hos',
+    'icerik*', 'icin', 'icinde', 'ikiser', 'iletisim', 'isaret*', 'isiniz', 'islem*',
+    'islenen', 'isletim', 'kac', 'kalani', 'kalin', 'kalir', 'kasim', 'kayit*',
+    'kirmizi', 'kisa', 'kisi', 'kisiler*', 'klasor*', 'kok', 'kosul*', 'kucuk*', 'kullanici*',
+    'kullanilabilir', 'kullanilan', 'kurulamadi', 'lutfen', 'mayis', 'musteri*', 'muzik',
+    'noktali', 'noktasiz', 'ogren*', 'ogrenci*', 'ogretmen*', 'okunamadi', 'oldugu', 'olustur*',
+    'onbellek', 'ornegin', 'ornekl*', 'ornegi*', 'ortasi', 'parca*', 'resit', 'sali', 'sayfanin',
+    'sayi', 'sayilar*', 'sayilir', 'sayisi', 'secilen', 'sehir*', 'sifre*', 'simdi',
+    'sinif*', 'siparis*', 'sira', 'siralar', 'sizdi', 'sonuc*', 'subat', 'surer', 'surucu*',
+    'surum*', 'sutun*', 'tanitiyor', 'tarayici*', 'tesekkur*', 'tirnak*', 'turkce', 'turkiye',
+    'ucret*', 'ulasilamiyor', 'ulke*', 'urun*', 'ust', 'uyari*', 'uzerinde', 'veritabanina',
+    'yakalandi', 'yaklasiyor', 'yalniz*', 'yanlis*', 'yapilmamis', 'yarin', 'yas', 'yasi',
+    'yasinda', 'yayilan', 'yazilamadi', 'yazilim*', 'yazin', 'yazmadiniz', 'yesil',
+    'yil', 'yillik', 'yonetici*', 'yontem*', 'yukle*', 'yuklu', 'yuksek', 'yuzde',
+    'zari', 'ziyaretci*',
 ];
 
 /**
@@ -146,7 +160,8 @@ function exampleTexts(string $code): array
 
 /**
  * The folded Turkish words in a text: a word counts where it stands as a word, not as part of
- * a file name, a path, a key or a variable ("dosya.txt", "$sayi", "urun_id").
+ * a file name, a path, a key or a variable ("dosya.txt", "$sayi", "urun_id"), and not when it
+ * is written in capitals.
  *
  * @return list<string>
  */
@@ -157,7 +172,9 @@ function foldedWords(string $text): array
         fn ($w) => str_ends_with($w, '*') ? preg_quote(substr($w, 0, -1), '/') . '[a-z]*'
             : preg_quote($w, '/'), FOLDED_TURKISH)) . ')(?![\p{L}\p{N}_\/\\\\:=@-])(?!\.[\p{L}\p{N}])/iu';
     preg_match_all($pattern, $text, $m);
-    return $m[1];
+    // A word in capitals may be right: the capital of ı is I ("ILIK"), and names of constants
+    // and SQL are written so.
+    return array_values(array_filter($m[1], fn ($w) => strtoupper($w) !== $w));
 }
 
 /**

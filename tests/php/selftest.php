@@ -207,7 +207,7 @@ foreach (exampleTexts($code) as $t) {
 }
 $check('folded words in comments, strings and HTML, not in names, SQL or file names',
     $found === ['Kullanici', 'Gecersiz', 'Hos', 'Tesekkurler'], $found);
-$found = foldedWords('Geçersiz istek, teşekkürler; doğru, öğrenci için çok güzel; array, once, sec');
+$found = foldedWords('Geçersiz istek, teşekkürler; doğru, öğrenci için çok güzel; array, once, sec; ILIK, KDV_ORANI');
 $check('Turkish written with its letters, and English words, pass', $found === [], $found);
 $lesson = "tamsayı Başlık\n\nBir tamsayı, söz dizimi.\n\nÖrnek:\n<?php\n\$sozdizimi = 1; // (tamsayı)\n"
     . "echo 1;\nAçıklama\nBir km/s ve 90 km/sa; İnternet'te, bu internet. İnternet her yerde.\n";
