@@ -1,9 +1,5 @@
 #include "platform/outergeometry.h"
 
-#include <QGuiApplication>
-#include <QWidget>
-#include <QWindow>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -82,31 +78,4 @@ std::optional<QRect> OuterPlacement::missed(const QRect &onScreen) const {
     if (m_movedByUser || !m_frame || onScreen == m_target)
         return std::nullopt;
     return m_target;
-}
-
-qreal windowPixelRatio(const QWidget *window) {
-    const QWindow *handle = window->windowHandle();
-    return handle ? handle->devicePixelRatio() : window->devicePixelRatioF();
-}
-
-void setClientGeometry(QWidget *window, const QRect &client) {
-    window->setFixedSize(client.size());
-    // At a fractional ratio Qt asks the window manager for sizes in steps of whole logical
-    // pixels counted from a base of zero; a fixed size that is an odd number of device pixels is
-    // then cut down to the step below. Counted from the fixed size itself, no step is needed.
-    if (windowPixelRatio(window) != 1.0)
-        window->setBaseSize(client.size());
-    // A top-level's geometry is its client area; placed inside the frame's extents, the frame
-    // itself lands on the outer rectangle.
-    window->setGeometry(client);
-}
-
-void fitOwnDecorations(QWidget *window, const QSize &outer) {
-    // On X11 Qt's frame margins are the window manager's frame, already allowed for.
-    if (QGuiApplication::platformName() != u"wayland" || !window->windowHandle())
-        return;
-    const QMargins decorations = window->windowHandle()->frameMargins();
-    if (decorations.isNull())
-        return;
-    window->setFixedSize(outer.shrunkBy(decorations));
 }

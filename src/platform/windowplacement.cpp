@@ -1,0 +1,181 @@
+#include "platform/windowplacement.h"
+
+#include "platform/frameextents.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// A manager taking the window into its frame announces the frame in the middle of its work, and
+// may drop a request made then: the window follows once it has been quiet this long.
+constexpr int FrameSettleMs = 50;
+// And is looked at again after this, in case the manager did not take the request all the same.
+constexpr int PlacementCheckMs = 250;
+constexpr int PlacementRetries = 3;
+// How long a window manager that is late to tell the frame may hold the window back at most.
+constexpr int ShowHeldMs = 1000;
+
+// Fixed from the start, so the window manager predicts the frame of a fixed-size window.
+std::unique_ptr<FrameExtentsRequest> askFrameExtents(QWidget *window, const QSize &layoutSize) {
+    window->setFixedSize(layoutSize);
+    return std::make_unique<FrameExtentsRequest>(window);
+}
+
+} // namespace
+
+WindowPlacement::WindowPlacement(QWidget *window, const QRect &outer, const QSize &layoutSize)
+    : m_window(window), m_outer(outer), m_frameExtents(askFrameExtents(window, layoutSize)),
+      m_placement(outer) {
+    window->installEventFilter(this);
+}
+
+WindowPlacement::~WindowPlacement() = default;
+
+bool WindowPlacement::holdsBack(bool visible) {
+    // A window manager that said it would tell the frame, and has not yet, is busy: it maps the
+    // window only once it gets that far, after answering. Shown once the answer is here, the
+    // window comes up as soon, and at its place, instead of where the manager puts it first.
+    if (visible && !m_showHeldOnce && m_frameExtents->answerLate()) {
+        m_showHeldOnce = true;
+        m_showHeld = true;
+        // Placed for no frame meanwhile, as after any wait in vain.
+        placeInFrame(m_frameExtents->result());
+        watchFrame();
+        m_showLimit = new QTimer(this);
+        m_showLimit->setSingleShot(true);
+        connect(m_showLimit, &QTimer::timeout, this, &WindowPlacement::showHeldBack);
+        m_showLimit->start(ShowHeldMs);
+        return true;
+    }
+    if (!visible && m_showHeld) {
+        m_showHeld = false;
+        m_showLimit->stop();
+    }
+    return false;
+}
+
+void WindowPlacement::place() {
+    if (m_placed)
+        return;
+    m_placed = true;
+    placeInFrame(m_announcedFrame.value_or(m_frameExtents->result()));
+    watchFrame();
+}
+
+bool WindowPlacement::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != m_window)
+        return false;
+    switch (event->type()) {
+    case QEvent::ShowToParent:
+        // Sent once the window is shown, before anything is drawn: Qt's own decorations, where
+        // it draws them, are known by now.
+        if (!m_decorationsFitted) {
+            m_decorationsFitted = true;
+            fitOwnDecorations(m_window, m_outer.size());
+        }
+        break;
+    case QEvent::WindowStateChange:
+        turnDownMaximising();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void WindowPlacement::turnDownMaximising() {
+    // The window has one size. Qt's own Wayland decorations offer to maximise it all the same;
+    // that request is turned down here.
+    if (m_window->isMaximized())
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMaximized);
+}
+
+void WindowPlacement::watchFrame() {
+    if (m_frameWatch)
+        return;
+    m_frameSettled = new QTimer(this);
+    m_frameSettled->setSingleShot(true);
+    m_frameSettled->setInterval(FrameSettleMs);
+    connect(m_frameSettled, &QTimer::timeout, this, [this] { placeInFrame(*m_announcedFrame); });
+    m_placementCheck = new QTimer(this);
+    m_placementCheck->setSingleShot(true);
+    m_placementCheck->setInterval(PlacementCheckMs);
+    connect(m_placementCheck, &QTimer::timeout, this, [this] { checkPlacement(); });
+    m_frameWatch = std::make_unique<FrameWatch>(
+        m_window,
+        FrameWatch::Handlers{[this](const QMargins &frame) { followFrame(frame); },
+                             [this] { m_placement.reparented(); },
+                             [this](const QPoint &position) { m_placement.moved(position); }});
+}
+
+void WindowPlacement::showHeldBack() {
+    if (!m_showHeld)
+        return;
+    m_showHeld = false;
+    m_showLimit->stop();
+    m_window->setVisible(true);
+}
+
+void WindowPlacement::followFrame(const QMargins &frame) {
+    m_announcedFrame = frame;
+    // Shown at once, from the handling of the answer: shown one turn of the event loop later,
+    // the window was found placed by openbox's own rules (centred) instead of where it asks.
+    if (m_showHeld)
+        showHeldBack();
+    else if (m_placed)
+        m_frameSettled->start();
+}
+
+void WindowPlacement::placeInFrame(const QMargins &frame) {
+    const auto client = m_placement.frameKnown(frame, windowPixelRatio(m_window));
+    if (!client)
+        return;
+    setClientGeometry(m_window, *client);
+    if (m_placementCheck) {
+        m_placementRetries = 0;
+        m_placementCheck->start();
+    }
+}
+
+void WindowPlacement::checkPlacement() {
+    const auto onScreen = m_frameWatch->clientOnScreen();
+    if (!onScreen)
+        return;
+    if (const auto missed = m_placement.missed(*onScreen)) {
+        // Qt believes the window is there already, so the request goes out past it.
+        m_frameWatch->configure(*missed);
+        if (++m_placementRetries < PlacementRetries)
+            m_placementCheck->start();
+    }
+}
+
+qreal windowPixelRatio(const QWidget *window) {
+    const QWindow *handle = window->windowHandle();
+    return handle ? handle->devicePixelRatio() : window->devicePixelRatioF();
+}
+
+void setClientGeometry(QWidget *window, const QRect &client) {
+    window->setFixedSize(client.size());
+    // At a fractional ratio Qt asks the window manager for sizes in steps of whole logical
+    // pixels counted from a base of zero; a fixed size that is an odd number of device pixels is
+    // then cut down to the step below. Counted from the fixed size itself, no step is needed.
+    if (windowPixelRatio(window) != 1.0)
+        window->setBaseSize(client.size());
+    // A top-level's geometry is its client area; placed inside the frame's extents, the frame
+    // itself lands on the outer rectangle.
+    window->setGeometry(client);
+}
+
+void fitOwnDecorations(QWidget *window, const QSize &outer) {
+    // On X11 Qt's frame margins are the window manager's frame, already allowed for.
+    if (QGuiApplication::platformName() != u"wayland" || !window->windowHandle())
+        return;
+    const QMargins decorations = window->windowHandle()->frameMargins();
+    if (decorations.isNull())
+        return;
+    window->setFixedSize(outer.shrunkBy(decorations));
+}
