@@ -32,9 +32,13 @@ QRect clientGeometry(const QRect &outer, const QMargins &frame, qreal devicePixe
 }
 
 std::optional<QRect> OuterPlacement::frameKnown(const QMargins &frame, qreal devicePixelRatio) {
-    noticeUserMove(frame);
-    if (m_movedByUser || (m_frame == frame && !m_newManager))
+    if (m_enlarged)
         return std::nullopt;
+    if (!m_restored)
+        noticeUserMove(frame);
+    if (m_movedByUser || (m_frame == frame && !m_newManager && !m_restored))
+        return std::nullopt;
+    m_restored = false;
     const qreal r = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const QRect client = clientGeometry(m_outer, frame, r);
     m_frame = frame;
@@ -67,6 +71,8 @@ void OuterPlacement::reparented() {
 }
 
 void OuterPlacement::moved(const QPoint &position) {
+    if (m_enlarged)
+        return;
     m_position = position;
     // Until the window has once been where it was sent, a position elsewhere is the manager's
     // own placement, or a report sent before it took the request.
@@ -75,7 +81,18 @@ void OuterPlacement::moved(const QPoint &position) {
 }
 
 std::optional<QRect> OuterPlacement::missed(const QRect &onScreen) const {
-    if (m_movedByUser || !m_frame || onScreen == m_target)
+    if (m_movedByUser || m_enlarged || !m_frame || onScreen == m_target)
         return std::nullopt;
     return m_target;
+}
+
+void OuterPlacement::enlarged(bool on) {
+    if (on == m_enlarged)
+        return;
+    m_enlarged = on;
+    // Where the manager put the window back is its own doing, not the user's, until placed again.
+    if (!on) {
+        m_restored = true;
+        m_arrived = false;
+    }
 }

@@ -2,8 +2,10 @@
 
 #include "platform/frameextents.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -18,6 +20,23 @@ constexpr int PlacementCheckMs = 250;
 constexpr int PlacementRetries = 3;
 // How long a window manager that is late to tell the frame may hold the window back at most.
 constexpr int ShowHeldMs = 1000;
+// A manager that announces no frame has built it this long after taking the window in.
+constexpr int FrameLearntMs = 100;
+
+constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+bool onWayland() {
+    return QGuiApplication::platformName() == u"wayland";
+}
+
+std::int64_t steadyMs() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
 
 // Fixed from the start, so the window manager predicts the frame of a fixed-size window.
 std::unique_ptr<FrameExtentsRequest> askFrameExtents(QWidget *window, const QSize &layoutSize) {
@@ -31,6 +50,9 @@ WindowPlacement::WindowPlacement(QWidget *window, const QRect &outer, const QSiz
     : m_window(window), m_outer(outer), m_frameExtents(askFrameExtents(window, layoutSize)),
       m_placement(outer) {
     window->installEventFilter(this);
+    // Qt's own decorations change on the native window, which says nothing of it to the widget.
+    if (QWindow *handle = window->windowHandle())
+        handle->installEventFilter(this);
 }
 
 WindowPlacement::~WindowPlacement() = default;
@@ -67,19 +89,33 @@ void WindowPlacement::place() {
 }
 
 bool WindowPlacement::eventFilter(QObject *watched, QEvent *event) {
-    if (watched != m_window)
+    if (watched != m_window) {
+        // The native window: exposed, resized or repainted once the compositor has said who
+        // draws the decorations, which it may say late (cage) or change.
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Resize:
+        case QEvent::UpdateRequest:
+            if (m_decorationsWatched)
+                fitDecorations();
+            break;
+        default:
+            break;
+        }
         return false;
+    }
     switch (event->type()) {
     case QEvent::ShowToParent:
         // Sent once the window is shown, before anything is drawn: Qt's own decorations, where
         // it draws them, are known by now.
-        if (!m_decorationsFitted) {
-            m_decorationsFitted = true;
-            fitOwnDecorations(m_window, m_outer.size());
-        }
+        m_decorationsWatched = true;
+        fitDecorations();
         break;
     case QEvent::WindowStateChange:
-        turnDownMaximising();
+        turnDownEnlarging();
+        break;
+    case QEvent::Resize:
+        turnDownSize(static_cast<QResizeEvent *>(event)->size());
         break;
     default:
         break;
@@ -87,11 +123,54 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event) {
     return false;
 }
 
-void WindowPlacement::turnDownMaximising() {
-    // The window has one size. Qt's own Wayland decorations offer to maximise it all the same;
-    // that request is turned down here.
-    if (m_window->isMaximized())
-        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMaximized);
+void WindowPlacement::turnDownEnlarging() {
+    // The window has one size. Window managers and Qt's own Wayland decorations offer to
+    // maximise it or to make it full screen all the same; that request is turned down here.
+    const Qt::WindowStates state = m_window->windowState();
+    if (m_stateRefusal.refuse(state & Enlarged, steadyMs()))
+        m_window->setWindowState(state & ~Enlarged);
+}
+
+void WindowPlacement::turnDownSize(const QSize &size) {
+    // Only a window of one size, in its own state, keeps its size.
+    if (m_window->windowState() & Enlarged || m_enlarged ||
+        m_window->minimumSize() != m_window->maximumSize() || !m_window->isVisible())
+        return;
+    if (const auto own = m_sizeRefusal.given(size, m_window->minimumSize())) {
+        // Asked from the handling of the manager's change, Qt would take it for its own.
+        QTimer::singleShot(0, this, [this, own = *own] {
+            if (m_window->size() != own)
+                m_window->resize(own);
+        });
+    }
+}
+
+void WindowPlacement::enlarged(bool on) {
+    m_enlarged = on;
+    m_placement.enlarged(on);
+    // Given back its size, the window goes back to its place in the frame, once the manager
+    // has put the frame back too.
+    if (!on && m_frameSettled) {
+        if (m_announcedFrame)
+            m_frameSettled->start();
+        else
+            m_frameLearnt->start();
+    }
+}
+
+void WindowPlacement::learnFrame() {
+    if (const auto frame = m_frameWatch->unannouncedFrame())
+        followFrame(*frame);
+}
+
+void WindowPlacement::fitDecorations() {
+    if (!onWayland() || !m_window->windowHandle())
+        return;
+    const QMargins decorations = m_window->windowHandle()->frameMargins();
+    if (decorations == m_decorations)
+        return;
+    m_decorations = decorations;
+    m_window->setFixedSize(m_outer.size().shrunkBy(decorations));
 }
 
 void WindowPlacement::watchFrame() {
@@ -105,11 +184,19 @@ void WindowPlacement::watchFrame() {
     m_placementCheck->setSingleShot(true);
     m_placementCheck->setInterval(PlacementCheckMs);
     connect(m_placementCheck, &QTimer::timeout, this, [this] { checkPlacement(); });
+    m_frameLearnt = new QTimer(this);
+    m_frameLearnt->setSingleShot(true);
+    m_frameLearnt->setInterval(FrameLearntMs);
+    connect(m_frameLearnt, &QTimer::timeout, this, [this] { learnFrame(); });
     m_frameWatch = std::make_unique<FrameWatch>(
         m_window,
         FrameWatch::Handlers{[this](const QMargins &frame) { followFrame(frame); },
-                             [this] { m_placement.reparented(); },
-                             [this](const QPoint &position) { m_placement.moved(position); }});
+                             [this] {
+                                 m_placement.reparented();
+                                 m_frameLearnt->start();
+                             },
+                             [this](const QPoint &position) { m_placement.moved(position); },
+                             [this](bool on) { enlarged(on); }});
 }
 
 void WindowPlacement::showHeldBack() {
@@ -170,12 +257,12 @@ void setClientGeometry(QWidget *window, const QRect &client) {
     window->setGeometry(client);
 }
 
-void fitOwnDecorations(QWidget *window, const QSize &outer) {
+QMargins fitOwnDecorations(QWidget *window, const QSize &outer) {
     // On X11 Qt's frame margins are the window manager's frame, already allowed for.
-    if (QGuiApplication::platformName() != u"wayland" || !window->windowHandle())
-        return;
+    if (!onWayland() || !window->windowHandle())
+        return {};
     const QMargins decorations = window->windowHandle()->frameMargins();
-    if (decorations.isNull())
-        return;
-    window->setFixedSize(outer.shrunkBy(decorations));
+    if (!decorations.isNull())
+        window->setFixedSize(outer.shrunkBy(decorations));
+    return decorations;
 }

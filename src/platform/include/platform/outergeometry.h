@@ -35,6 +35,11 @@ public:
     // busy taking the window into its frame can lose a request. None when it is where it was
     // sent, or is to be left alone.
     std::optional<QRect> missed(const QRect &onScreen) const;
+    // The manager has made the window full screen or maximised it (while it insists), or has
+    // given it back its own size. Meanwhile its frames and positions are the manager's state,
+    // not a placement to follow (xfwm4 announces no frame while a window is full screen), and
+    // the next frame known afterwards places the window again, even when it is the same.
+    void enlarged(bool on);
 
     bool movedByUser() const { return m_movedByUser; }
 
@@ -48,4 +53,6 @@ private:
     bool m_arrived = false;
     bool m_newManager = false;
     bool m_movedByUser = false;
+    bool m_enlarged = false;
+    bool m_restored = false;
 };

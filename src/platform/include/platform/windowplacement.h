@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/outergeometry.h"
+#include "platform/outsiderequests.h"
 
 #include <QMargins>
 #include <QObject>
@@ -18,8 +19,10 @@ class QWidget;
 // and keeps it there: it asks the window manager for its frame before the window is mapped,
 // holds the first show back for a manager that is busy answering, follows a frame that comes
 // late or changes (a manager that starts late or is replaced), makes again a request that a
-// busy manager lost, fits Qt's own decorations where Qt draws them, and turns down maximising.
-// Once the user has moved the window, it stays where the user put it.
+// busy manager lost, learns the frame of a manager that announces none, fits Qt's own
+// decorations where Qt draws them whenever they change, and turns down maximising, full screen
+// and other sizes asked from outside, once each (a manager that insists gets its way). Once the
+// user has moved the window, it stays where the user put it.
 //
 // The window asks two things of it: holdsBack() from its setVisible, and place() from its first
 // show; everything else this sees by itself.
@@ -46,7 +49,11 @@ private:
     void followFrame(const QMargins &frame);
     void placeInFrame(const QMargins &frame);
     void checkPlacement();
-    void turnDownMaximising();
+    void turnDownEnlarging();
+    void turnDownSize(const QSize &size);
+    void enlarged(bool on);
+    void learnFrame();
+    void fitDecorations();
 
     QWidget *m_window;
     QRect m_outer;
@@ -58,11 +65,16 @@ private:
     QTimer *m_showLimit = nullptr;
     QTimer *m_frameSettled = nullptr;
     QTimer *m_placementCheck = nullptr;
+    QTimer *m_frameLearnt = nullptr;
+    StateRefusal m_stateRefusal;
+    SizeRefusal m_sizeRefusal;
+    QMargins m_decorations;
     int m_placementRetries = 0;
     bool m_showHeld = false;
     bool m_showHeldOnce = false;
     bool m_placed = false;
-    bool m_decorationsFitted = false;
+    bool m_enlarged = false;
+    bool m_decorationsWatched = false;
 };
 
 // Gives a top-level window the client rectangle `client` (logical pixels, from clientGeometry)
@@ -76,5 +88,6 @@ qreal windowPixelRatio(const QWidget *window);
 // Fits a top-level window that has just been shown, before its first frame, into `outer`
 // (logical pixels) together with the decorations Qt draws around it itself, where it does: on
 // Wayland when the compositor leaves decorations to the client. Their size is known only once
-// the window is shown. Elsewhere the frame is not Qt's and this does nothing.
-void fitOwnDecorations(QWidget *window, const QSize &outer);
+// the window is shown, and changes when the compositor says it draws them after all, or not.
+// Elsewhere the frame is not Qt's and this does nothing. The decorations fitted, if any.
+QMargins fitOwnDecorations(QWidget *window, const QSize &outer);
