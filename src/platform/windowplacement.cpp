@@ -50,9 +50,6 @@ WindowPlacement::WindowPlacement(QWidget *window, const QRect &outer, const QSiz
     : m_window(window), m_outer(outer), m_frameExtents(askFrameExtents(window, layoutSize)),
       m_placement(outer) {
     window->installEventFilter(this);
-    // Qt's own decorations change on the native window, which says nothing of it to the widget.
-    if (QWindow *handle = window->windowHandle())
-        handle->installEventFilter(this);
 }
 
 WindowPlacement::~WindowPlacement() = default;
@@ -90,14 +87,13 @@ void WindowPlacement::place() {
 
 bool WindowPlacement::eventFilter(QObject *watched, QEvent *event) {
     if (watched != m_window) {
-        // The native window: exposed, resized or repainted once the compositor has said who
-        // draws the decorations, which it may say late (cage) or change.
+        // The native window, on Wayland: exposed, resized or repainted after the compositor has
+        // said who draws the decorations.
         switch (event->type()) {
         case QEvent::Expose:
         case QEvent::Resize:
         case QEvent::UpdateRequest:
-            if (m_decorationsWatched)
-                fitDecorations();
+            fitDecorations();
             break;
         default:
             break;
@@ -107,8 +103,12 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
     case QEvent::ShowToParent:
         // Sent once the window is shown, before anything is drawn: Qt's own decorations, where
-        // it draws them, are known by now.
-        m_decorationsWatched = true;
+        // it draws them, are known by now, or once the compositor has said who draws them, which
+        // it may say late (cage) or change. The native window hears of that, not the widget.
+        if (!m_decorationsWatched && onWayland() && m_window->windowHandle()) {
+            m_decorationsWatched = true;
+            m_window->windowHandle()->installEventFilter(this);
+        }
         fitDecorations();
         break;
     case QEvent::WindowStateChange:
