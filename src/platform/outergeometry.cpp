@@ -71,8 +71,6 @@ void OuterPlacement::reparented() {
 }
 
 void OuterPlacement::moved(const QPoint &position) {
-    if (m_enlarged)
-        return;
     m_position = position;
     // Until the window has once been where it was sent, a position elsewhere is the manager's
     // own placement, or a report sent before it took the request.

@@ -38,11 +38,12 @@ files=$runtime/files
 status=$runtime/status
 
 # What the compositor starts: the program, its protocol and the files it opens recorded, and its
-# exit status kept.
+# exit status kept. LeakSanitizer cannot work under strace, and Qt's Wayland platform leaves
+# allocations at exit anyway (tests/wayland); the X11 runs check our own code for leaks.
 cat >"$work/program.sh" <<PROGRAM
 #!/bin/sh
 cd "$course" || exit 1
-QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \\
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \\
     strace -f -qq --seccomp-bpf -e trace=openat -o "$files" "$bin" 2>"$trace" &
 echo \$! >"$runtime/tracer"
 wait \$!
