@@ -23,7 +23,9 @@ private_copy() {
     cp "$1" "$3/php-dersleri"
     cp -r "$2/dersler" "$3/course/"
     chmod -R a+rX "$3"
+    # shellcheck disable=SC2034 # for the test that sources this
     bin=$3/php-dersleri
+    # shellcheck disable=SC2034
     course=$3/course
 }
 

@@ -16,8 +16,7 @@ here=$(dirname "$0")
 bin=$1
 course=$2
 compositor=$3
-wm=none
-. "$here/../x11/x11lib.sh"
+. "$here/../x11/results.sh"
 . "$here/managerlib.sh"
 
 work=$(mktemp -d)
@@ -67,7 +66,9 @@ mutter)
 esac
 environment=(env HOME="$runtime" XDG_RUNTIME_DIR="$runtime" DISPLAY="$DISPLAY")
 if [ "$(id -u)" -eq 0 ]; then
-    # The bind of the Xvfb socket comes before the private folder hides it.
+    # The bind of the Xvfb socket comes before the private folder hides it. The inner script's
+    # variables are its own arguments.
+    # shellcheck disable=SC2016
     unshare --mount --net --propagation private sh -c '
         set -e
         mkdir "$1/x11"
@@ -127,10 +128,16 @@ requests=$(grep -c ' -> ' "$trace")
 idle=$(idle_cpu_ms "$program" 3)
 sent=$(($(grep -c ' -> ' "$trace") - requests))
 echo "$compositor: idle CPU $idle ms in 3 s, $sent requests sent"
-[ "$idle" -le 100 ] && pass "$compositor: idle, the program takes no CPU to speak of" ||
+if [ "$idle" -le 100 ]; then
+    pass "$compositor: idle, the program takes no CPU to speak of"
+else
     fail "$compositor: idle, the program took $idle ms of CPU in 3 s"
-[ "$sent" -le 10 ] && pass "$compositor: idle, the program sends nothing to speak of" ||
+fi
+if [ "$sent" -le 10 ]; then
+    pass "$compositor: idle, the program sends nothing to speak of"
+else
     fail "$compositor: idle, the program sent $sent requests in 3 s"
+fi
 
 # --- Real input, where the compositor follows the pointer: cage shows the window at the top-left
 # corner of its output, which fills the Xvfb screen. Mutter's nested output does not follow

@@ -134,8 +134,11 @@ check "$manager: another size given, the window asks for its own back" "$now" "$
 # --- Idle, after all that: a request traded back and forth for ever would show here
 idle=$(idle_cpu_ms "$program" 3)
 echo "$manager: idle CPU $idle ms in 3 s"
-[ "$idle" -le 100 ] && pass "$manager: idle, the program takes no CPU to speak of" ||
+if [ "$idle" -le 100 ]; then
+    pass "$manager: idle, the program takes no CPU to speak of"
+else
     fail "$manager: idle, the program took $idle ms of CPU in 3 s"
+fi
 
 # --- Real input: a title opens its lesson, CIKIŞ ends the program
 click_client 16 91 # "PHP'ye Giriş", lesson 1
