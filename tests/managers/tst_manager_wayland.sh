@@ -21,8 +21,22 @@ compositor=$3
 
 work=$(mktemp -d)
 chmod 755 "$work"
+# What the compositor started, its session bus included (dbus-run-session leaves its daemon behind
+# when it is stopped), is found by the network namespace it runs in, or by its process group.
+stop_compositor() {
+    [ -n "${compositor_pid:-}" ] || return 0
+    local p
+    if [ -n "${namespace:-}" ]; then
+        for p in $(pgrep -u "$user"); do
+            [ "$(readlink "/proc/$p/ns/net" 2>/dev/null)" = "$namespace" ] && kill "$p" 2>/dev/null
+        done
+    else
+        kill -- "-$compositor_pid" 2>/dev/null
+    fi
+    compositor_pid=
+}
 cleanup() {
-    [ -n "${compositor_pid:-}" ] && kill "$compositor_pid" 2>/dev/null
+    stop_compositor
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -69,7 +83,7 @@ if [ "$(id -u)" -eq 0 ]; then
     # The bind of the Xvfb socket comes before the private folder hides it. The inner script's
     # variables are its own arguments.
     # shellcheck disable=SC2016
-    unshare --mount --net --propagation private sh -c '
+    setsid unshare --mount --net --propagation private sh -c '
         set -e
         mkdir "$1/x11"
         mount --bind /tmp/.X11-unix "$1/x11"
@@ -80,7 +94,7 @@ if [ "$(id -u)" -eq 0 ]; then
         exec runuser -u "$0" -- "$@"' "$user" "$work" "$display" -- "${environment[@]}" \
         "${run[@]}" >"$work/compositor.log" 2>&1 &
 else
-    "${environment[@]}" "${run[@]}" >"$work/compositor.log" 2>&1 &
+    setsid "${environment[@]}" "${run[@]}" >"$work/compositor.log" 2>&1 &
 fi
 compositor_pid=$!
 
@@ -91,6 +105,11 @@ for _ in $(seq 200); do
     [ -n "$program" ] && grep -q 'wl_surface@[0-9]*\.attach' "$trace" 2>/dev/null && break
     sleep 0.05
 done
+if [ "$(id -u)" -eq 0 ]; then
+    namespace=$(readlink "/proc/$compositor_pid/ns/net")
+    # Never the namespace of this script: that would be every process of the machine's.
+    [ "$namespace" = "$(readlink /proc/$$/ns/net)" ] && namespace=
+fi
 if [ -z "$program" ]; then
     fail "$compositor: the program did not come up"
     cat "$work/compositor.log"
