@@ -22,6 +22,10 @@ PHPD_TEST_PACKAGES+=(x11-apps x11-xserver-utils dbus-daemon at-spi2-core python3
 PHPD_TEST_PACKAGES+=(fonts-noto-color-emoji)
 # Two builds compared byte for byte, where they differ shown by diffoscope; a Turkish locale made.
 PHPD_TEST_PACKAGES+=(diffoscope-minimal python3-debian locales)
+# The window managers and compositors of tests/managers, as Debian ships them: xfwm4 keeps its
+# settings behind a session bus (dbus-daemon, above), kwin_x11 draws no frame without a
+# decoration, and mutter runs in a private session bus of its own (dbus-run-session).
+PHPD_TEST_PACKAGES+=(xfwm4 kwin-x11 kwin-style-breeze i3-wm icewm cage mutter)
 # The screen reader Orca, with speech-dispatcher for its speech (tests/orca).
 PHPD_TEST_PACKAGES+=(orca speech-dispatcher espeak-ng python3-speechd gir1.2-wnck-3.0 bsdutils)
 

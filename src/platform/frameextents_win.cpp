@@ -62,6 +62,12 @@ std::optional<QRect> FrameWatch::clientOnScreen() const {
 
 void FrameWatch::configure(const QRect &) const {}
 
+std::optional<QMargins> FrameWatch::unannouncedFrame() const {
+    return std::nullopt;
+}
+
+void FrameWatch::noticeState() const {}
+
 bool FrameWatch::nativeEventFilter(const QByteArray &, void *, qintptr *) {
     return false;
 }
