@@ -2,8 +2,10 @@
 // every window into one X window:
 //   wintool find TITLE       waits (5 s at most) for a visible top-level window of that title and
 //                            prints its outer rectangle, its client rectangle on the screen and
-//                            whether it has a minimise, maximise and sizing frame
+//                            whether it has a minimise, maximise and sizing frame, its DPI and
+//                            its DPI awareness (2: per monitor)
 //   wintool count TITLE      how many visible top-level windows bear that title
+// A TITLE that ends in * stands for every title that begins with the rest.
 //   wintool closebox TITLE   the screen point of that window's close button
 //   wintool clipboard        the clipboard's text, UTF-8, line breaks as LF
 //   wintool icons TITLE      whether that window has a dialog frame (WS_EX_DLGMODALFRAME), and
@@ -14,6 +16,8 @@
 //                            a line
 //   wintool close TITLE      asks every window of that title to close (WM_CLOSE)
 //   wintool shortcut LNK     a shortcut's description, target and working folder, one a line
+//   wintool reg KEY VALUE    a string or number under HKEY_LOCAL_MACHINE\KEY, UTF-8 (the 64-bit
+//   view)
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -53,7 +57,14 @@ BOOL CALLBACK collect(HWND window, LPARAM context) {
     auto *search = reinterpret_cast<Search *>(context);
     wchar_t text[512];
     const int n = ::GetWindowTextW(window, text, 512);
-    if (::IsWindowVisible(window) && search->title == std::wstring(text, static_cast<size_t>(n)))
+    const std::wstring title(text, static_cast<size_t>(n));
+    // A title that ends in * matches every title that begins with the rest.
+    const std::wstring &wanted = search->title;
+    const bool matches =
+        !wanted.empty() && wanted.back() == L'*'
+            ? title.compare(0, wanted.size() - 1, wanted, 0, wanted.size() - 1) == 0
+            : title == wanted;
+    if (::IsWindowVisible(window) && matches)
         search->found.push_back(window);
     return TRUE;
 }
@@ -91,6 +102,8 @@ int find(const char *title) {
     std::printf("minimize %d maximize %d sizing %d sysmenu %d\n", (style & WS_MINIMIZEBOX) != 0,
                 (style & WS_MAXIMIZEBOX) != 0, (style & WS_THICKFRAME) != 0,
                 (style & WS_SYSMENU) != 0);
+    std::printf("dpi %u awareness %d\n", ::GetDpiForWindow(window),
+                int(::GetAwarenessFromDpiAwarenessContext(::GetWindowDpiAwarenessContext(window))));
     return 0;
 }
 
@@ -170,8 +183,13 @@ int captionIcon(const char *title) {
 }
 
 BOOL CALLBACK printText(HWND control, LPARAM) {
-    wchar_t text[2048];
-    const int n = ::GetWindowTextW(control, text, 2048);
+    wchar_t text[2048]{};
+    // Asked of the control itself: GetWindowText reads an edit box of another process as empty.
+    DWORD_PTR copied = 0;
+    if (!::SendMessageTimeoutW(control, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(text),
+                               SMTO_ABORTIFHUNG, 1000, &copied))
+        copied = static_cast<DWORD_PTR>(::GetWindowTextW(control, text, 2048));
+    const int n = static_cast<int>(copied);
     if (n > 0 && ::IsWindowVisible(control)) {
         std::wstring line(text, static_cast<size_t>(n));
         for (auto &c : line)
@@ -225,6 +243,23 @@ int shortcut(const char *path) {
     return status;
 }
 
+int registryValue(const char *key, const char *value) {
+    DWORD type = 0;
+    wchar_t data[2048]{};
+    DWORD size = sizeof data;
+    if (::RegGetValueW(HKEY_LOCAL_MACHINE, wide(key).c_str(), wide(value).c_str(),
+                       RRF_RT_REG_SZ | RRF_RT_REG_DWORD | RRF_SUBKEY_WOW6464KEY, &type, data,
+                       &size) != ERROR_SUCCESS)
+        return 1;
+    if (type == REG_DWORD) {
+        DWORD number = 0;
+        std::memcpy(&number, data, sizeof number);
+        std::printf("%lu\n", number);
+    } else
+        std::printf("%s\n", utf8(data).c_str());
+    return 0;
+}
+
 int clipboard() {
     if (!::OpenClipboard(nullptr))
         return 1;
@@ -271,6 +306,8 @@ int main(int argc, char **argv) {
         return close(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "shortcut") == 0)
         return shortcut(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "reg") == 0)
+        return registryValue(argv[2], argv[3]);
     std::fprintf(stderr, "usage: wintool find|count|closebox|icons|captionicon|text|close TITLE |"
                          " wintool clipboard | wintool shortcut LNK\n");
     return 2;
