@@ -165,7 +165,7 @@ for _ in $(seq 100); do
     wintool text "$installer" | grep -q -F 'çalıştır' && break
     sleep 0.1
 done
-check "the last page offers to run the program, ticked" \
+check "the last page offers to run the program" \
     "$(wintool text "$installer" | grep -c -x -F 'PHP Dersleri programını şimdi çalıştır')" 1
 xdotool key Return # Finish, with the program to be run
 ends "the installer, finished" "$setup_pid"

@@ -2,8 +2,8 @@
 // every window into one X window:
 //   wintool find TITLE       waits (5 s at most) for a visible top-level window of that title and
 //                            prints its outer rectangle, its client rectangle on the screen and
-//                            whether it has a minimise, maximise and sizing frame, its DPI and
-//                            its DPI awareness (2: per monitor)
+//                            whether it has a minimise, maximise and sizing frame, and its DPI
+//                            awareness (2: per monitor)
 //   wintool count TITLE      how many visible top-level windows bear that title
 // A TITLE that ends in * stands for every title that begins with the rest.
 //   wintool closebox TITLE   the screen point of that window's close button
@@ -102,7 +102,7 @@ int find(const char *title) {
     std::printf("minimize %d maximize %d sizing %d sysmenu %d\n", (style & WS_MINIMIZEBOX) != 0,
                 (style & WS_MAXIMIZEBOX) != 0, (style & WS_THICKFRAME) != 0,
                 (style & WS_SYSMENU) != 0);
-    std::printf("dpi %u awareness %d\n", ::GetDpiForWindow(window),
+    std::printf("awareness %d\n",
                 int(::GetAwarenessFromDpiAwarenessContext(::GetWindowDpiAwarenessContext(window))));
     return 0;
 }
