@@ -25,16 +25,16 @@ check() { # check NAME ACTUAL EXPECTED
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 check "a GUI program" "$(sed -n 's/^Subsystem[[:space:]]*//p' <<<"$headers")" \
     "00000002	(Windows GUI)"
-check "for Windows 10 or later (subsystem and OS version 10.0)" \
-    "$(sed -n 's/^Major\(Subsystem\|OSystem\)Version[[:space:]]*//p; s/^Minor\(Subsystem\|OSystem\)Version[[:space:]]*//p' <<<"$headers" |
-           tr '\n' ' ')" "10 0 10 0 "
+versions=$(sed -n 's/^M[a-z]*or\(Subsystem\|OSystem\)Version[[:space:]]*//p' <<<"$headers")
+check "for Windows 10 or later (subsystem and OS version 10.0)" "$(tr '\n' ' ' <<<"$versions")" \
+    "10 0 10 0 "
 # Windows' own DLLs are named after the system; anything from a toolchain or Qt is not.
 check "no DLL of Qt or of the toolchain" \
     "$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | grep -iE '^(qt|lib|mingw)|gcc|stdc|pthread')" ""
 
 # Explorer shows the first icon group of the file; the layout names it MAINICON.
-check "one icon group, MAINICON" "$(wrestool -l --type=14 "$exe" | sed -n "s/.*--name=\('[^']*'\|[0-9]*\).*/\1/p")" \
-    "'MAINICON'"
+check "one icon group, MAINICON" \
+    "$(wrestool -l --type=14 "$exe" | sed -n "s/.*--name=\('[^']*'\|[0-9]*\).*/\1/p")" "'MAINICON'"
 
 # The icon group as an .ico, and each image of it against the program icon's.
 wrestool -x --type=14 "$exe" -o "$work/exe.ico"
@@ -77,9 +77,9 @@ check "the manifest: long paths" "$(manifest "$settings/ws16:longPathAware")" tr
 check "the manifest: per-monitor v2 DPI awareness" \
     "$(manifest "$settings/ws16:dpiAwareness") $(manifest "$settings/ws05:dpiAware")" \
     "PerMonitorV2 true/pm"
+privileges=v3:trustInfo/v3:security/v3:requestedPrivileges
 check "the manifest: run as the user" \
-    "$(manifest 'v3:trustInfo/v3:security/v3:requestedPrivileges/v3:requestedExecutionLevel/@level')" \
-    asInvoker
+    "$(manifest "$privileges/v3:requestedExecutionLevel/@level")" asInvoker
 
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -27,7 +27,8 @@ for dpi in 96 120 144 192; do
     start "$exe" "$course" || continue
     scale="at $((dpi * 100 / 96)) %"
     read -r _ ox oy ow oh < <(grep '^outer' <<<"$geometry")
-    check "the outer rectangle $scale" "$ox $oy $ow $oh" "0 0 $((800 * dpi / 96)) $((600 * dpi / 96))"
+    check "the outer rectangle $scale" "$ox $oy $ow $oh" \
+        "0 0 $((800 * dpi / 96)) $((600 * dpi / 96))"
     check "per-monitor DPI awareness $scale" "$(grep '^awareness' <<<"$geometry")" "awareness 2"
     check "a dialog frame $scale" "$(wintool icons "$caption" | cut -d' ' -f1,2)" "dlgmodalframe 1"
     check "no icon in the title bar $scale" "$(wintool captionicon "$caption")" 0
