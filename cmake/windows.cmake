@@ -39,5 +39,11 @@ set(PHPD_COPYRIGHT_YEARS 2026)
 set(PHPD_MANIFEST ${CMAKE_BINARY_DIR}/php-dersleri.exe.manifest)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/php-dersleri.exe.manifest.in ${PHPD_MANIFEST}
                @ONLY)
+# windres names no depfile of the files a resource script embeds: their sums, written into the
+# script as a comment, make a change to either rebuild it.
+file(SHA256 ${PHPD_MANIFEST} PHPD_MANIFEST_SHA256)
+file(SHA256 ${CMAKE_SOURCE_DIR}/assets/mainicon.ico PHPD_ICON_SHA256)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/assets/mainicon.ico)
 
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/../tests/windows ${CMAKE_BINARY_DIR}/tests/windows)
