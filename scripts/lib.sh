@@ -1,5 +1,6 @@
 # Shared by the project's scripts: installing what is missing, and building.
 # shellcheck shell=bash
+# shellcheck disable=SC2034 # the package lists are read by the scripts that source this
 
 PHPD_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

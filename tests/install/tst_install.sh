@@ -62,6 +62,7 @@ fi
 
 # --- Prefixes the entry has to quote: a launcher still reads back exactly the folders. (CMake
 # itself cannot install under a folder with a backslash in its name.)
+# shellcheck disable=SC2016 # the $ and ` are part of the folder's name
 for odd in 'with space' 'quote"dollar$back`tick%percent'; do
     p="$work/$odd/usr"
     cmake --install "$build" --prefix "$p" >/dev/null 2>&1 || { fail "install into $p"; continue; }

@@ -3,6 +3,7 @@
 # inside with-x11-session after setting tools (the folder of wintool.exe) and work (a scratch
 # folder that the caller removes).
 # shellcheck shell=bash
+# shellcheck disable=SC2034,SC2154 # tools and work are the caller's; geometry is for it
 
 . "$(dirname "${BASH_SOURCE[0]}")/../x11/results.sh"
 
