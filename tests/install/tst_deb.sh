@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# tst_deb.sh OUT_DIR SOURCE_DIR
+# scripts/deb (the source package, sbuild in a clean chroot, lintian pedantic with no error or
+# warning) makes php-dersleri_<version>_<arch>.deb in OUT_DIR with exactly the installed files
+# under /usr, dependencies computed from the program's libraries, the control fields of
+# debian/control, and the changelog's version and date wherever the package states them. OUT_DIR
+# is kept for the autopkgtest and reprotest that take the same packages (install_deb_*).
+set -uo pipefail
+out=$1
+source=$(cd "$2" && pwd)
+. "$source/tests/x11/results.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$source/scripts/deb" --out "$out" >"$work/deb.log" 2>&1 ||
+    { cat "$work/deb.log"; fail "scripts/deb"; summary; exit 1; }
+cat "$work/deb.log"
+pass "scripts/deb: built in the chroot, and lintian --pedantic found no error or warning"
+
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -SVersion)
+epoch=$(dpkg-parsechangelog -l "$source/debian/changelog" -STimestamp)
+deb="$out/php-dersleri_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] && pass "package file name" || { fail "no $deb: $(ls "$out")"; summary; exit 1; }
+
+field() { dpkg-deb -f "$deb" "$1"; }
+check "Package" "$(field Package)" php-dersleri
+check "Version" "$(field Version)" "$version"
+check "Section" "$(field Section)" education
+check "Recommends" "$(field Recommends)" "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation"
+check "Suggests" "$(field Suggests)" xdg-utils
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] && pass "Maintainer: $(field Maintainer)" ||
+    fail "Maintainer is not 'Name <address>': $(field Maintainer)"
+depends=$(field Depends)
+for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libfontconfig1; do
+    grep -qE "(^|, )$lib( |,|$)" <<<"$depends" && pass "Depends on $lib" || fail "Depends lacks $lib: $depends"
+done
+
+# --- Files: exactly these, nothing under /usr/local, no stray build products
+{
+    echo ./usr/bin/php-dersleri
+    for n in $(seq 107); do echo "./usr/share/php-dersleri/dersler/$n.txt"; done
+    echo ./usr/share/applications/com.tolvarin.php-dersleri.desktop
+    echo ./usr/share/metainfo/com.tolvarin.php-dersleri.metainfo.xml
+    for s in 16 32 48 128 256; do echo "./usr/share/icons/hicolor/${s}x${s}/apps/php-dersleri.png"; done
+    echo ./usr/share/man/man1/php-dersleri.1.gz
+    echo ./usr/share/doc/php-dersleri/copyright
+    echo ./usr/share/doc/php-dersleri/changelog.gz
+    echo ./usr/share/lintian/overrides/php-dersleri
+} | sort >"$work/expected"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$work/files"
+if cmp -s "$work/expected" "$work/files"; then
+    pass "file list"
+else
+    fail "file list differs (< expected, > in the package): $(diff "$work/expected" "$work/files" | grep '^[<>]' | tr '\n' ' ')"
+fi
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+entry=$root/usr/share/applications/com.tolvarin.php-dersleri.desktop
+check "Path= is the installed course's folder" "$("$here/desktopentry.py" value "$entry" Path)" \
+    /usr/share/php-dersleri
+check "Exec= starts the installed program there" "$("$here/desktopentry.py" value "$entry" Exec)" \
+    "env --chdir=/usr/share/php-dersleri /usr/bin/php-dersleri"
+check "no run path in the program" "$(readelf -d "$root/usr/bin/php-dersleri" | grep -ciE 'rpath|runpath')" 0
+zcat "$root/usr/share/doc/php-dersleri/changelog.gz" >"$work/changelog"
+check "changelog's version" "$(dpkg-parsechangelog -l "$work/changelog" -SVersion)" "$version"
+metainfo=$root/usr/share/metainfo/com.tolvarin.php-dersleri.metainfo.xml
+check "metainfo's release: the changelog's version and day" \
+    "$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' "$metainfo")" \
+    "$version $(date -u -d "@$epoch" +%F)"
+check "manual page's date: the changelog's month" \
+    "$(zcat "$root/usr/share/man/man1/php-dersleri.1.gz" | sed -n '1s/^\.TH [^"]*"\([^"]*\)".*/\1/p')" \
+    "$(LC_ALL=C date -u -d "@$epoch" '+%B %Y')"
+
+summary
