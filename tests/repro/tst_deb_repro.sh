@@ -15,6 +15,6 @@ rm -rf "$out/reprotest"
      "$(basename "$dsc")" -- schroot "$chroot") >"$out/reprotest.log" 2>&1
 status=$?
 # reprotest's verdict (and diffoscope's report of the differences, if any), not the builds' logs.
-sed -n '/^=====/,$p' "$out/reprotest.log"
+sed -n '/^\(=====\|--- \)/,$p' "$out/reprotest.log" | head -n 200
 [ "$status" -eq 0 ] || echo "FAIL: reprotest (status $status); the whole log is $out/reprotest.log"
 exit "$status"
