@@ -62,6 +62,8 @@ check "Path= is the installed course's folder" "$("$here/desktopentry.py" value 
     /usr/share/php-dersleri
 check "Exec= starts the installed program there" "$("$here/desktopentry.py" value "$entry" Exec)" \
     "env --chdir=/usr/share/php-dersleri /usr/bin/php-dersleri"
+out=$(desktop-file-validate "$entry" 2>&1)
+check "desktop-file-validate: status and output" "$?:$out" "0:"
 check "no run path in the program" "$(readelf -d "$root/usr/bin/php-dersleri" | grep -ciE 'rpath|runpath')" 0
 zcat "$root/usr/share/doc/php-dersleri/changelog.gz" >"$work/changelog"
 check "changelog's version" "$(dpkg-parsechangelog -l "$work/changelog" -SVersion)" "$version"
