@@ -1,19 +1,28 @@
 # Shared by the project's scripts: installing what is missing, and building.
 # shellcheck shell=bash
+# shellcheck disable=SC2034 # the package lists are read by the scripts that source this
 
 PHPD_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running the reader needs on a fresh Debian 12. The headings are in the stand-in
 # for Verdana bold italic, DejaVu Sans Bold Oblique, which fonts-dejavu-extra ships: without it
 # they are slanted by Qt and differ from the README's pictures.
+# dpkg-dev reads the release's date from debian/changelog.
 PHPD_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev
-                     fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
+                     dpkg-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
 # What the tests need on top: a real X server, a window manager and real input.
 PHPD_TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl strace python3 python3-xlib)
-# Packaging tests: installing, the .deb (CPack's shlibdeps step runs file(1)) and its checkers,
-# reading the lesson view's text back; running the course's PHP examples with every extension the course installs.
-PHPD_TEST_PACKAGES+=(dpkg-dev file lintian desktop-file-utils appstream man-db xclip
+# The Debian package (scripts/deb): its source package, sbuild and the clean chroot it builds in,
+# lintian.
+PHPD_DEB_PACKAGES=(dpkg-dev git sbuild schroot debootstrap lintian)
+# Packaging tests: installing, the .deb and its checkers (the autopkgtest and reprotest run in the
+# chroot too), reading the lesson view's text back and the menu entry through GLib; running the
+# course's PHP examples with every extension the course installs.
+PHPD_TEST_PACKAGES+=("${PHPD_DEB_PACKAGES[@]}" autopkgtest reprotest diffoscope-minimal
+                     desktop-file-utils appstream man-db xclip gir1.2-glib-2.0
                      php-cli php-mbstring php-sqlite3 php-intl php-mysql)
+# Lint: clang-tidy on the program's sources, shellcheck on every script.
+PHPD_TEST_PACKAGES+=(clang-tidy shellcheck)
 # Screenshots and X resources (scale), a private session bus and AT-SPI (screen readers), a
 # headless Wayland compositor and Qt's Wayland platform.
 PHPD_TEST_PACKAGES+=(x11-apps x11-xserver-utils dbus-daemon at-spi2-core python3-gi

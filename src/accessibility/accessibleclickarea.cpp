@@ -24,7 +24,7 @@ bool AccessibleClickArea::acts() const {
 
 QString AccessibleClickArea::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) {
-        const QString name = accessibility::quietName(widget());
+        QString name = accessibility::quietName(widget());
         if (!name.isEmpty())
             return name;
         if (const auto *label = qobject_cast<const ClickLabel *>(widget()))

@@ -18,8 +18,8 @@ bool namesPlatform(std::span<char *const> arguments) {
     return false;
 }
 
-PlatformArguments::PlatformArguments(int argc, char **argv, const std::string &platform)
-    : m_platform(platform) {
+PlatformArguments::PlatformArguments(int argc, char **argv, std::string platform)
+    : m_platform(std::move(platform)) {
     const std::span<char *const> given{argv, std::size_t(argc > 0 ? argc : 0)};
     m_argv.reserve(given.size() + 3);
     for (char *argument : given) {

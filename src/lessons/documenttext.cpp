@@ -74,9 +74,9 @@ std::size_t lessons::toDocumentText(std::string_view bytes, char16_t *out) {
     const __m128i zero = _mm_setzero_si128();
     while (i + 16 <= size) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-        const unsigned breaks = unsigned(
+        const auto breaks = unsigned(
             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
-        const unsigned high = unsigned(_mm_movemask_epi8(block));
+        const auto high = unsigned(_mm_movemask_epi8(block));
         const int span = breaks ? lowestBit(breaks) : 16;
 
         const unsigned c1 = high ? unsigned(_mm_movemask_epi8(

@@ -3,15 +3,15 @@
 namespace lessons {
 
 LessonError cannotOpenFile(const std::string &path) {
-    return LessonError("Cannot open file " + path);
+    return LessonError{"Cannot open file " + path};
 }
 
 LessonError cannotReadFile(const std::string &path) {
-    return LessonError("Cannot read file " + path);
+    return LessonError{"Cannot read file " + path};
 }
 
 LessonError exceedsCapacity() {
-    return LessonError("Text exceeds memo capacity");
+    return LessonError{"Text exceeds memo capacity"};
 }
 
 } // namespace lessons

@@ -70,6 +70,8 @@ constexpr std::string_view kAnnouncement = "Çok yakında Photoshop , Paint Shop
 
 std::vector<LinkLabel> makeLinkLabels() {
     std::vector<LinkLabel> labels;
+    // Each section's title and at most four topics.
+    labels.reserve(kSections.size() * (1 + std::tuple_size_v<decltype(Section::topicSlots)>));
     for (const Section &s : kSections)
         labels.push_back({s.titleControl, s.title, s.titleLeft, s.titleTop, true, linkAddress(s)});
     for (const Section &s : kSections) {

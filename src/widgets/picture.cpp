@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QPainter>
 
-Picture::Picture(const QPixmap &pixmap, QWidget *parent) : ClickArea(parent), m_pixmap(pixmap) {
+Picture::Picture(QPixmap pixmap, QWidget *parent) : ClickArea(parent), m_pixmap(std::move(pixmap)) {
     // Not marked opaque, as the labels are not: see ClickLabel.
     resize(m_pixmap.deviceIndependentSize().toSize());
 }

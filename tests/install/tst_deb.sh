@@ -1,40 +1,40 @@
 #!/usr/bin/env bash
-# tst_deb.sh BUILD_DIR SOURCE_DIR
-# cpack -G DEB makes php-dersleri_<version>_<arch>.deb with exactly the installed files under
-# /usr, dependencies computed from the program's libraries, the control fields Debian asks for,
-# a changelog of the same version, nothing from the build machine's folders, and no lintian
-# error or warning.
+# tst_deb.sh OUT_DIR SOURCE_DIR
+# scripts/deb (the source package, sbuild in a clean chroot, lintian pedantic with no error or
+# warning) makes php-dersleri_<version>_<arch>.deb in OUT_DIR with exactly the installed files
+# under /usr, dependencies computed from the program's libraries, the control fields of
+# debian/control, and the changelog's version and date wherever the package states them. OUT_DIR
+# is kept for the autopkgtest and reprotest that take the same packages (install_deb_*).
 set -uo pipefail
-build=$(cd "$1" && pwd)
+out=$1
 source=$(cd "$2" && pwd)
-. "$source/tests/x11/x11lib.sh"
-. "$(dirname "$0")/desktopentry.sh"
+. "$source/tests/x11/results.sh"
+here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# CPack's staging folders follow the umask, and Debian wants 0755 folders.
-umask 022
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log"; fail "cpack -G DEB"; summary; exit 1; }
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-deb="$work/php-dersleri_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] && pass "package file name" || { fail "no $deb: $(ls "$work")"; summary; exit 1; }
+"$source/scripts/deb" --out "$out" >"$work/deb.log" 2>&1 ||
+    { cat "$work/deb.log"; fail "scripts/deb"; summary; exit 1; }
+cat "$work/deb.log"
+pass "scripts/deb: built in the chroot, and lintian --pedantic found no error or warning"
+
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -SVersion)
+epoch=$(dpkg-parsechangelog -l "$source/debian/changelog" -STimestamp)
+deb="$out/php-dersleri_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] && pass "package file name" || { fail "no $deb: $(ls "$out")"; summary; exit 1; }
 
 field() { dpkg-deb -f "$deb" "$1"; }
 check "Package" "$(field Package)" php-dersleri
 check "Version" "$(field Version)" "$version"
 check "Section" "$(field Section)" education
+check "Recommends" "$(field Recommends)" "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation"
+check "Suggests" "$(field Suggests)" xdg-utils
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] && pass "Maintainer: $(field Maintainer)" ||
     fail "Maintainer is not 'Name <address>': $(field Maintainer)"
 depends=$(field Depends)
 for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libfontconfig1; do
     grep -qE "(^|, )$lib( |,|$)" <<<"$depends" && pass "Depends on $lib" || fail "Depends lacks $lib: $depends"
 done
-description=$(field Description)
-summary_line=$(head -n1 <<<"$description")
-[ -n "$summary_line" ] && [[ "$summary_line" != php-dersleri* ]] && pass "synopsis: $summary_line" ||
-    fail "synopsis empty or starting with the package name: $summary_line"
-[ "$(wc -l <<<"$description")" -gt 2 ] && pass "extended description" || fail "no extended description"
 
 # --- Files: exactly these, nothing under /usr/local, no stray build products
 {
@@ -55,36 +55,24 @@ else
     fail "file list differs (< expected, > in the package): $(diff "$work/expected" "$work/files" | grep '^[<>]' | tr '\n' ' ')"
 fi
 
-dpkg-deb -x "$deb" "$work/root"
-# The entry's command names the program and the course folder this package ships.
-exec_argv "$(entry_value "$work/root/usr/share/applications/com.tolvarin.php-dersleri.desktop" Exec)"
-chdir=${argv[1]#--chdir=}
-check "Exec is env, a folder and a program" "${#argv[@]}:${argv[0]}:${argv[1]%%=*}" "3:env:--chdir"
-[ -f "$work/root$chdir/dersler/1.txt" ] && pass "Exec's folder $chdir holds the course" ||
-    fail "Exec's folder $chdir holds no dersler/1.txt in the package"
-[ -x "$work/root${argv[2]}" ] && pass "Exec's program ${argv[2]} is in the package" ||
-    fail "Exec's program ${argv[2]} is not in the package"
-check "no run path in the program" "$(readelf -d "$work/root/usr/bin/php-dersleri" | grep -ciE 'rpath|runpath')" 0
-# A sanitized program keeps its source file names for its reports, so there only the other
-# files are looked at.
-named=$(grep -rlF -e "$build" -e "$source" "$work/root")
-if readelf -s "$work/root/usr/bin/php-dersleri" | grep __asan_init >/dev/null; then
-    named=$(grep -v "^$work/root/usr/bin/php-dersleri\$" <<<"$named")
-fi
-check "no build or source folder named" "$(grep -c . <<<"$named")" 0
-changelog_version=$(zcat "$work/root/usr/share/doc/php-dersleri/changelog.gz" | sed -n '1s/^php-dersleri (\([^)]*\)).*/\1/p')
-check "changelog's version" "$changelog_version" "$version"
-check "metainfo's release" \
-    "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$work/root/usr/share/metainfo/com.tolvarin.php-dersleri.metainfo.xml")" \
-    "$version"
-
-# --- lintian: shown in full, fails on any error or warning
-# Its temporary files (mldbm-elf-*) go to a folder of this test's own, removed with it: lintian
-# leaves them behind in /tmp otherwise.
-mkdir "$work/tmp"
-TMPDIR="$work/tmp" lintian --fail-on error,warning --info "$deb" >"$work/lintian" 2>&1
-status=$?
-grep -v 'running with root privileges' "$work/lintian"
-check "lintian: no errors or warnings" "$status" 0
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+entry=$root/usr/share/applications/com.tolvarin.php-dersleri.desktop
+check "Path= is the installed course's folder" "$("$here/desktopentry.py" value "$entry" Path)" \
+    /usr/share/php-dersleri
+check "Exec= starts the installed program there" "$("$here/desktopentry.py" value "$entry" Exec)" \
+    "env --chdir=/usr/share/php-dersleri /usr/bin/php-dersleri"
+out=$(desktop-file-validate "$entry" 2>&1)
+check "desktop-file-validate: status and output" "$?:$out" "0:"
+check "no run path in the program" "$(readelf -d "$root/usr/bin/php-dersleri" | grep -ciE 'rpath|runpath')" 0
+zcat "$root/usr/share/doc/php-dersleri/changelog.gz" >"$work/changelog"
+check "changelog's version" "$(dpkg-parsechangelog -l "$work/changelog" -SVersion)" "$version"
+metainfo=$root/usr/share/metainfo/com.tolvarin.php-dersleri.metainfo.xml
+check "metainfo's release: the changelog's version and day" \
+    "$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' "$metainfo")" \
+    "$version $(date -u -d "@$epoch" +%F)"
+check "manual page's date: the changelog's month" \
+    "$(zcat "$root/usr/share/man/man1/php-dersleri.1.gz" | sed -n '1s/^\.TH [^"]*"\([^"]*\)".*/\1/p')" \
+    "$(LC_ALL=C date -u -d "@$epoch" '+%B %Y')"
 
 summary

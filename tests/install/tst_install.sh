@@ -2,14 +2,16 @@
 # tst_install.sh BUILD_DIR SOURCE_DIR
 # An install into a staging folder (DESTDIR) holds the program, the course byte for byte, icons
 # of every size at their sizes, a menu entry named after the AppStream id, metainfo, manual page,
-# copyright and changelog; the entry and the metainfo pass their validators, and nothing names
-# the build or source folders.
+# copyright and changelog; the entry and the metainfo pass their validators, GLib launches the
+# entry's command with the folders of the prefix whatever their names, and nothing names the
+# build or source folders.
 set -uo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$source/tests/x11/x11lib.sh"
-. "$here/desktopentry.sh"
+# The menu entry as GLib reads it and its launcher runs it.
+entry_value() { "$here/desktopentry.py" value "$1" "$2"; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -60,12 +62,13 @@ fi
 
 # --- Prefixes the entry has to quote: a launcher still reads back exactly the folders. (CMake
 # itself cannot install under a folder with a backslash in its name.)
+# shellcheck disable=SC2016 # the $ and ` are part of the folder's name
 for odd in 'with space' 'quote"dollar$back`tick%percent'; do
     p="$work/$odd/usr"
     cmake --install "$build" --prefix "$p" >/dev/null 2>&1 || { fail "install into $p"; continue; }
     e="$p/share/applications/$id.desktop"
-    exec_argv "$(entry_value "$e" Exec)"
-    check "Exec under '$odd'" "$(printf '[%s]' "${argv[@]}")" \
+    mapfile -t argv < <("$here/desktopentry.py" argv "$e")
+    check "Exec under '$odd', as GLib launches it" "$(printf '[%s]' "${argv[@]}")" \
         "[env][--chdir=$p/share/php-dersleri][$p/bin/php-dersleri]"
     check "Path under '$odd'" "$(entry_value "$e" Path)" "$p/share/php-dersleri"
     out=$(desktop-file-validate "$e" 2>&1)
@@ -73,7 +76,7 @@ for odd in 'with space' 'quote"dollar$back`tick%percent'; do
 done
 
 # --- Manual page: renders without groff warnings and names where the course is installed
-man="$root/share/man/man1/php-dersleri.1.gz"
+man="$root/share/man/man1/php-dersleri.1"
 rendered=$(MANWIDTH=100 LC_ALL=C.UTF-8 man --warnings -l "$man" 2>"$work/man.err")
 check "manual page renders without warnings" "$(cat "$work/man.err")" ""
 grep -qF "$prefix/share/php-dersleri/dersler" <<<"$rendered" && pass "manual page names the course" ||
@@ -81,12 +84,13 @@ grep -qF "$prefix/share/php-dersleri/dersler" <<<"$rendered" && pass "manual pag
 
 # --- Documentation
 [ -s "$root/share/doc/php-dersleri/copyright" ] && pass "copyright" || fail "no copyright"
-gzip -t "$root/share/doc/php-dersleri/changelog.gz" 2>/dev/null && pass "changelog.gz" ||
-    fail "no valid changelog.gz"
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -SVersion)
+check "changelog, as dpkg reads it" \
+    "$(dpkg-parsechangelog -l "$root/share/doc/php-dersleri/changelog" -SVersion 2>&1)" "$version"
 
 # --- Nothing from the build machine's folders in what an install writes (the program itself
 # keeps its debug information here; the package test looks at the stripped one).
-leaks=$( (cat "$entry" "$metainfo"; zcat "$man" "$root/share/doc/php-dersleri/changelog.gz") |
+leaks=$(cat "$entry" "$metainfo" "$man" "$root/share/doc/php-dersleri/changelog" |
     grep -cF -e "$build" -e "$source")
 check "no build or source folder named" "$leaks" 0
 

@@ -10,7 +10,7 @@ source=$(cd "$2" && pwd)
 wm=openbox
 here=$(cd "$(dirname "$0")" && pwd)
 . "$source/tests/x11/x11lib.sh"
-. "$here/desktopentry.sh"
+entry_value() { "$here/desktopentry.py" value "$1" "$2"; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,8 +22,8 @@ course="$prefix/share/php-dersleri"
 check "Path= names the installed course" "$(entry_value "$entry" Path)" "$course"
 check "TryExec= names the installed program" "$(entry_value "$entry" TryExec)" "$prefix/bin/php-dersleri"
 
-exec_argv "$(entry_value "$entry" Exec)"
-echo "Exec as a launcher splits it:$(printf ' [%s]' "${argv[@]}")"
+mapfile -t argv < <("$here/desktopentry.py" argv "$entry")
+echo "Exec as GLib's launcher runs it:$(printf ' [%s]' "${argv[@]}")"
 last=$((${#argv[@]} - 1))
 # start runs its wrapper words and then the program, so this is argv word for word.
 start "${argv[$last]}" / "$PATH" "${argv[@]:0:$last}" || { summary; exit 1; }

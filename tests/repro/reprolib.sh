@@ -1,6 +1,7 @@
 # Shared by the reproducibility tests: copies of the tree as a new clone has them, two builds'
 # surroundings that differ in everything a build must not depend on, and where two files differ.
 # shellcheck shell=bash
+# shellcheck disable=SC2154 # work is the sourcing test's
 
 # copy_tree SOURCE DEST: SOURCE's files as git knows them (no build folders, no .git), with times
 # of their own and modes after the umask, as a clone made now has them.

@@ -1,6 +1,7 @@
 # Shared by every end-to-end test, native or under Wine: counting results, and waiting for the
 # program to end by itself.
 # shellcheck shell=bash
+# shellcheck disable=SC2034,SC2154 # caption is for the tests that source this; pid is theirs
 
 caption='Tolvarin Offline Javascript Dersler'
 failures=0

@@ -30,7 +30,7 @@ hints=$(xprop -id "$win" WM_NORMAL_HINTS)
 check "minimum size" "$(sed -n 's/.*minimum size: \(.*\)/\1/p' <<<"$hints")" "$cw by $ch"
 check "maximum size" "$(sed -n 's/.*maximum size: \(.*\)/\1/p' <<<"$hints")" "$cw by $ch"
 motif=$(xprop -id "$win" _MOTIF_WM_HINTS | sed -n 's/.*= //p')
-IFS=', ' read -r mflags mfunctions mdecorations _ <<<"$motif"
+IFS=', ' read -r _ mfunctions mdecorations _ <<<"$motif"
 # Functions minimise 8 and maximise 16; decorations "all" 1, minimise 32 and maximise 64.
 check "no minimise or maximise function" $((mfunctions & 24)) 0
 check "no minimise or maximise button" $((mdecorations & 97)) 0
@@ -120,7 +120,7 @@ if [ "$wm" = openbox ]; then
     }
     start && {
         # Openbox's default theme puts the close button at the right end of the title bar.
-        read -r ox oy < <(echo "$(info "$(outer_window "$win")" 'Absolute upper-left X') 0")
+        read -r ox _ < <(echo "$(info "$(outer_window "$win")" 'Absolute upper-left X') 0")
         xdotool mousemove $((ox + 789)) 10 click 1
         finish "close button of the title bar"
     }

@@ -2,6 +2,7 @@
 # clicking into its window with real input, and waiting for it to end. Source it after setting
 # bin (the program), course (its working directory) and wm (openbox or none).
 # shellcheck shell=bash
+# shellcheck disable=SC2154 # bin, course and wm are the sourcing test's
 
 . "$(dirname "${BASH_SOURCE[0]}")/results.sh"
 

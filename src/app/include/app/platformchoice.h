@@ -36,7 +36,7 @@ std::string displayFailure(std::string_view program, std::string_view platform,
 class PlatformArguments final {
 public:
     // `platform` empty: the command line as it is.
-    PlatformArguments(int argc, char **argv, const std::string &platform);
+    PlatformArguments(int argc, char **argv, std::string platform);
     // The arguments point into the object itself.
     PlatformArguments(const PlatformArguments &) = delete;
     PlatformArguments &operator=(const PlatformArguments &) = delete;

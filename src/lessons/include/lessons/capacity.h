@@ -20,7 +20,8 @@ struct ViewCapacity {
     std::size_t unbrokenBytes; // the longest run without a space, tab or line break
 };
 
-inline constexpr ViewCapacity LessonViewCapacity{LessonCapacity, 256 * 1024, 512 * 1024, 2 * 1024};
+inline constexpr ViewCapacity LessonViewCapacity{LessonCapacity, std::size_t{256} * 1024,
+                                                 std::size_t{512} * 1024, std::size_t{2} * 1024};
 
 // Whether the text the view would show (the file's bytes up to the first NUL) stays within
 // `capacity`. CR LF, a lone CR and a lone LF each count as one line break.

@@ -9,7 +9,7 @@
 class Picture final : public ClickArea {
     Q_OBJECT
 public:
-    Picture(const QPixmap &pixmap, QWidget *parent);
+    Picture(QPixmap pixmap, QWidget *parent);
 
     // The bitmap `resource` (":/logo.bmp") drawn for a screen of `devicePixelRatio`: the plain
     // one at 1, above it the drawing at twice the size ("logo@2x.bmp") where there is one, which

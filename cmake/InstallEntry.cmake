@@ -1,5 +1,5 @@
-# Install-time part of Packaging.cmake: the menu entry and the manual page name the folders the
-# files are really installed under, and Debian wants the manual page and changelog compressed.
+# Install-time part of Install.cmake: the menu entry and the manual page name the folders the
+# files are really installed under.
 # Runs inside cmake_install.cmake, where CMAKE_INSTALL_PREFIX is the prefix of this install.
 
 function(phpd_full_path out dir)
@@ -31,21 +31,9 @@ function(phpd_install_file path)
   set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
 endfunction()
 
-function(phpd_gzip from to)
-  get_filename_component(dir "${to}" DIRECTORY)
-  file(MAKE_DIRECTORY "${dir}")
-  # -n: no name or time stamp, so the same input always gives the same bytes.
-  execute_process(COMMAND gzip -9 -n -c "${from}" OUTPUT_FILE "${to}" RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "gzip failed on ${from}")
-  endif()
-  file(CHMOD "${to}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-endfunction()
-
 phpd_full_path(bindir "${PHPD_BINDIR}")
 phpd_full_path(datadir "${PHPD_DATADIR}")
 phpd_full_path(mandir "${PHPD_MANDIR}")
-phpd_full_path(docdir "${PHPD_DOCDIR}")
 set(course "${datadir}/php-dersleri")
 if(course MATCHES "[\n\r]")
   message(FATAL_ERROR "The install prefix holds a line break, which no menu entry can name")
@@ -66,12 +54,6 @@ phpd_install_file("${entry}")
 set(PHPD_FULL_COURSE_DIR "${course}")
 string(REPLACE "\\" "\\\\" PHPD_FULL_COURSE_DIR "${PHPD_FULL_COURSE_DIR}")
 string(REPLACE "-" "\\-" PHPD_FULL_COURSE_DIR "${PHPD_FULL_COURSE_DIR}")
-set(staged "$ENV{DESTDIR}${mandir}/man1/php-dersleri.1")
-configure_file("${PHPD_SOURCE_DIR}/packaging/php-dersleri.1" "${staged}" @ONLY)
-phpd_gzip("${staged}" "${staged}.gz")
-file(REMOVE "${staged}")
-phpd_install_file("${staged}.gz")
-
-set(changelog "$ENV{DESTDIR}${docdir}/changelog.gz")
-phpd_gzip("${PHPD_SOURCE_DIR}/packaging/changelog" "${changelog}")
-phpd_install_file("${changelog}")
+set(page "$ENV{DESTDIR}${mandir}/man1/php-dersleri.1")
+configure_file("${PHPD_SOURCE_DIR}/packaging/php-dersleri.1" "${page}" @ONLY NO_SOURCE_PERMISSIONS)
+phpd_install_file("${page}")
