@@ -14,6 +14,7 @@ ob_pid=
 trap '[ -n "$ob_pid" ] && kill -CONT "$ob_pid" 2>/dev/null; kill $(jobs -p) 2>/dev/null; wait; rm -rf "$wmhome"' EXIT
 
 manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p'; }
+clearlooks='1, 1, 20, 1' onyx='2, 2, 19, 2' # the two themes' frames, as xprop prints them
 # theme NAME: the openbox theme of the configuration the tests start openbox with. Onyx's frame
 # is 2, 2, 19, 2 (left, right, top, bottom); the default's 1, 1, 20, 1.
 theme() { sed "s|<name>Clearlooks</name>|<name>$1</name>|" /etc/xdg/openbox/rc.xml >"$wmhome/rc.xml"; }
@@ -61,6 +62,30 @@ managed() {
         sleep 0.1
     done
 }
+# placed_in FRAME: until the window manager has announced FRAME (left, right, top, bottom, as
+# xprop prints _NET_FRAME_EXTENTS) on the window and the reader has followed it: framed, shown,
+# and its whole at 0,0 800 x 600 (20 s at most, for a machine under load). What follows a new
+# frame is the reader's answer to that announcement, however long it is in coming.
+placed_in() {
+    for _ in $(seq 400); do
+        [ "$(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')" = "$1" ] &&
+            xprop -id "$win" WM_STATE 2>/dev/null | grep -q Normal &&
+            [ "$(outer_window "$win")" != "$win" ] &&
+            xwininfo -id "$win" | grep -q 'Map State: IsViewable' &&
+            [ "$(geometry)" = "0,0 800x600" ] && return
+        sleep 0.05
+    done
+}
+# reframed OUTER: until a new manager has taken the window into a frame of its own, another
+# window than OUTER, the old manager's (20 s at most)
+reframed() {
+    local outer
+    for _ in $(seq 400); do
+        outer=$(outer_window "$win")
+        [ "$outer" != "$1" ] && [ "$outer" != "$win" ] && return
+        sleep 0.05
+    done
+}
 geometry() { # outer X,Y WxH
     local outer bw
     outer=$(outer_window "$win")
@@ -84,7 +109,7 @@ given_up_waiting() {
 start || exit 1
 check "no manager yet: the client is the whole window" "$(geometry)" "0,0 800x600"
 start_openbox
-managed
+placed_in "$clearlooks"
 check_placed "manager started late"
 end_reader "manager started late"
 stop_openbox
@@ -107,7 +132,7 @@ for _ in $(seq 1000); do
     sleep 0.005
 done
 check "manager answered late: first seen at" "$first" "0,0 800x600"
-managed
+placed_in "$clearlooks"
 check_placed "manager answered late"
 end_reader "manager answered late"
 
@@ -119,15 +144,14 @@ given_up_waiting
 sleep 2
 kill -CONT "$ob_pid"
 win=$w
-managed
+placed_in "$clearlooks"
 check_placed "manager answered after the reader stopped holding back"
 
 # --- The frame changes while the window is up: a new theme
 theme Onyx
 HOME=$wmhome openbox --reconfigure
-sleep 0.5
-managed
-check "theme changed: frame" "$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //')" "2, 2, 19, 2"
+placed_in "$onyx"
+check "theme changed: frame" "$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //')" "$onyx"
 check_placed "theme changed"
 end_reader "theme changed"
 stop_openbox
@@ -136,11 +160,13 @@ stop_openbox
 theme Clearlooks
 start_openbox
 start
-managed
+placed_in "$clearlooks"
 check_placed "before the manager is replaced"
+before=$(outer_window "$win")
 theme Onyx
 start_openbox --replace
-managed
+reframed "$before"
+placed_in "$onyx"
 check_placed "manager replaced"
 
 # --- Once the user has moved the window, it stays where the user put it (the frame's top-left
@@ -150,8 +176,14 @@ xdotool mousemove 400 10 sleep 0.1 mousedown 1 sleep 0.1 mousemove 420 30 sleep 
 sleep 0.5
 managed
 check "moved by the user" "$(geometry)" "100,100 800x600"
+before=$(outer_window "$win")
 theme Clearlooks
 start_openbox --replace
+reframed "$before"
+for _ in $(seq 400); do
+    [ "$(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')" = "$clearlooks" ] && break
+    sleep 0.05
+done
 managed
 read -r x y _ < <(geometry | tr ',' ' ')
 [ "${x#-}" -ge 0 ] && [ $((x - 100)) -le 2 ] && [ $((100 - x)) -le 2 ] &&
