@@ -105,6 +105,44 @@ given_up_waiting() {
     done
 }
 
+# --- A manager that was killed: its check window is gone, but the properties it set on the root
+# window stay, _NET_SUPPORTED with the frame request among them. Nobody would answer the
+# question, so the reader does not ask it (and does not hold its window back for an answer).
+# What is sent to the root window is seen by every client listening there, as xev is.
+start_openbox
+kill -KILL "$ob_pid"
+wait "$ob_pid" 2>/dev/null
+ob_pid=
+stale=$(manager)
+[ -n "$stale" ] && ! xprop -id "$stale" >/dev/null 2>&1 &&
+    xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS ||
+    fail "the killed manager left no stale properties"
+xev -root -event substructure -event property >"$wmhome/root-events" 2>&1 &
+xev_pid=$!
+# Listening once xev has selected its events: it prints nothing until then, and this change of
+# a property of the root window from then on.
+for _ in $(seq 100); do
+    xprop -root -f PHPD_PROBE 8s -set PHPD_PROBE 1
+    grep -q . "$wmhome/root-events" && break
+    sleep 0.05
+done
+start || exit 1
+# Events reach a client in the order the server saw them: the request, made before the window
+# is mapped, would come before the window's MapNotify.
+mapped=$(printf 'window 0x%x, override' "$win") # how xev prints a MapNotify
+for _ in $(seq 200); do
+    grep -q "$mapped" "$wmhome/root-events" && break
+    sleep 0.05
+done
+kill "$xev_pid"
+wait "$xev_pid" 2>/dev/null
+check "a killed manager's stale properties: its window mapped" \
+    "$(grep -c -- "$mapped" "$wmhome/root-events")" 1
+check "a killed manager's stale properties: no question of the frame" \
+    "$(grep -c _NET_REQUEST_FRAME_EXTENTS "$wmhome/root-events")" 0
+check "a killed manager's stale properties: the client is the whole window" "$(geometry)" "0,0 800x600"
+end_reader "a killed manager's stale properties"
+
 # --- A manager that starts after the reader has shown its window
 start || exit 1
 check "no manager yet: the client is the whole window" "$(geometry)" "0,0 800x600"
