@@ -231,4 +231,35 @@ read -r x y _ < <(geometry | tr ',' ' ')
 end_reader "moved by the user"
 stop_openbox
 
+# --- A manager that is busy for a while after it announces the frame, and drops the requests
+# made meanwhile (tests/support/busywm.py; its frame: 3, 3, 25, 3, or 5, 5, 30, 5 for the
+# second). A frame announced is followed once the manager has been quiet for a while, so that
+# a manager busy for a moment loses no request; one busy for longer loses the first, and the
+# reader, finding its window elsewhere than it asked, asks again.
+busy_log=$wmhome/busywm.log
+# busy_wm MILLISECONDS FRAME: sets busy_pid once the manager has framed the windows that are up
+busy_wm() {
+    : >"$busy_log"
+    /usr/bin/python3 "$(dirname "$0")/../support/busywm.py" "$1" "$2" "$busy_log" &
+    busy_pid=$!
+    for _ in $(seq 200); do
+        grep -q '^ready' "$busy_log" && return
+        sleep 0.05
+    done
+    fail "the busy manager did not start"
+}
+stop_busy_wm() { kill "$busy_pid" 2>/dev/null; wait "$busy_pid" 2>/dev/null; }
+start || exit 1
+busy_wm 30 3,3,25,3
+placed_in "3, 3, 25, 3"
+check_placed "a manager busy for a moment"
+check "a manager busy for a moment lost no request" \
+    "$(grep -c '^dropped' "$busy_log")" 0
+stop_busy_wm
+busy_wm 200 5,5,30,5
+placed_in "5, 5, 30, 5"
+check_placed "a manager busy for longer, asked again ($(grep -c '^dropped' "$busy_log") request(s) lost)"
+end_reader "busy managers"
+stop_busy_wm
+
 summary
