@@ -9,7 +9,7 @@ set -uo pipefail
 source=$(cd "$1" && pwd)
 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
-. "$source/tests/x11/results.sh"
+. "$source/tests/support/results.sh"
 . "$here/reprolib.sh"
 
 rm -rf "$work"
