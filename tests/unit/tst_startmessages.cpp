@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "app/connectingtodisplay.h"
 
 #include <QLoggingCategory>
 #include <QTest>

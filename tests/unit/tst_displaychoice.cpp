@@ -1,11 +1,11 @@
-#include "app/platformchoice.h"
+#include "app/displaychoice.h"
 
 #include <QTest>
 
 #include <array>
 #include <vector>
 
-class TestPlatformChoice final : public QObject {
+class TestDisplayChoice final : public QObject {
     Q_OBJECT
 private slots:
     void choice_data() {
@@ -147,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestPlatformChoice)
-#include "tst_platformchoice.moc"
+QTEST_APPLESS_MAIN(TestDisplayChoice)
+#include "tst_displaychoice.moc"
