@@ -4,10 +4,10 @@
 #include "ana/action.h"
 #include "ana/framelayout.h"
 #include "ana/placement.h"
+#include "lessons/lessonview.h"
 #include "platform/frameextents.h"
 #include "platform/outergeometry.h"
 #include "widgets/clicklabel.h"
-#include "widgets/lessonview.h"
 #include "widgets/picture.h"
 #include "widgets/textview.h"
 
