@@ -114,9 +114,10 @@ kill -KILL "$ob_pid"
 wait "$ob_pid" 2>/dev/null
 ob_pid=
 stale=$(manager)
-[ -n "$stale" ] && ! xprop -id "$stale" >/dev/null 2>&1 &&
-    xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS ||
+if [ -z "$stale" ] || xprop -id "$stale" >/dev/null 2>&1 ||
+    ! xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS; then
     fail "the killed manager left no stale properties"
+fi
 xev -root -event substructure -event property >"$wmhome/root-events" 2>&1 &
 xev_pid=$!
 # Listening once xev has selected its events: it prints nothing until then, and this change of
@@ -224,10 +225,12 @@ for _ in $(seq 400); do
 done
 managed
 read -r x y _ < <(geometry | tr ',' ' ')
-[ "${x#-}" -ge 0 ] && [ $((x - 100)) -le 2 ] && [ $((100 - x)) -le 2 ] &&
-    [ $((y - 100)) -le 2 ] && [ $((100 - y)) -le 2 ] &&
-    pass "moved, then the manager is replaced: left where the user put it ($x,$y)" ||
+if [ "${x#-}" -ge 0 ] && [ $((x - 100)) -le 2 ] && [ $((100 - x)) -le 2 ] &&
+    [ $((y - 100)) -le 2 ] && [ $((100 - y)) -le 2 ]; then
+    pass "moved, then the manager is replaced: left where the user put it ($x,$y)"
+else
     fail "moved, then the manager is replaced: got $x,$y, expected 100,100 within 2 pixels"
+fi
 end_reader "moved by the user"
 stop_openbox
 
