@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""busywm.py BUSY_MS LEFT,RIGHT,TOP,BOTTOM LOG
+"""busywm.py BUSY_MS LEFT,RIGHT,TOP,BOTTOM LOG [stale]
 
 A window manager that is busy for a while after it announces a frame, as a real one taking a
 window into its frame is: it frames every top-level window, those already up when it starts
@@ -7,7 +7,9 @@ included, in a frame of the sizes given, keeping the client where it was; announ
 (_NET_FRAME_EXTENTS); and then drops every request to move or resize that window for BUSY_MS
 milliseconds. Later requests it obeys, frame and all. It answers _NET_REQUEST_FRAME_EXTENTS at once. Each request it drops or
 obeys is a line of LOG ("dropped WINDOW MS" or "obeyed WINDOW X,Y WxH MS", MS counted from the
-window's frame announcement); "ready" once the windows that were up are framed. A client it
+window's frame announcement); "ready" once the windows that were up are framed. With "stale",
+it first tells each window that was up a position it no longer has (0,0), as a busy openbox
+sometimes does just before it takes the window into its frame. A client it
 framed outlives it: the server hands the window back to the root window when it ends.
 """
 
@@ -21,6 +23,7 @@ from Xlib.protocol import event
 busy = float(sys.argv[1]) / 1000
 LEFT, RIGHT, TOP, BOTTOM = (int(n) for n in sys.argv[2].split(","))
 log = open(sys.argv[3], "a", buffering=1)
+stale = sys.argv[4:] == ["stale"]
 d = display.Display()
 root = d.screen().root
 atom = {name: d.intern_atom(name) for name in (
@@ -57,6 +60,8 @@ def manage(client):
     g = client.get_geometry()
     origin = client.translate_coords(root, 0, 0)
     x, y = -origin.x, -origin.y
+    if stale:
+        tell_position(client, 0, 0, g.width, g.height)
     client.change_save_set(X.SetModeInsert)
     frame = root.create_window(x - LEFT, y - TOP, g.width + LEFT + RIGHT, g.height + TOP + BOTTOM,
                                0, X.CopyFromParent,
