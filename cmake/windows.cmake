@@ -25,8 +25,25 @@ endfunction()
 add_compile_definitions(WINVER=0x0A00 _WIN32_WINNT=0x0A00 UNICODE _UNICODE NOMINMAX
                         WIN32_LEAN_AND_MEAN)
 
-
 # One .exe with no DLLs beyond Windows' own, the test programs too: the C++ runtime is linked in.
 add_link_options(-static)
+# Windows 10 or later in the PE header too: mingw's linker writes 5.2 (Windows Server 2003).
+add_link_options(LINKER:--major-subsystem-version,10,--minor-subsystem-version,0
+                 LINKER:--major-os-version,10,--minor-os-version,0)
+
+# Who publishes the program: the version resource's CompanyName and LegalCopyright, and the
+# installer's uninstall entry (scripts/windows reads it from the cache).
+set(PHPD_PUBLISHER "PHP Dersleri Ekibi" CACHE INTERNAL "The publisher Windows shows")
+set(PHPD_COPYRIGHT_YEARS 2026)
+# The application manifest that the program's resource script embeds.
+set(PHPD_MANIFEST ${CMAKE_BINARY_DIR}/php-dersleri.exe.manifest)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/php-dersleri.exe.manifest.in ${PHPD_MANIFEST}
+               @ONLY)
+# windres names no depfile of the files a resource script embeds: their sums, written into the
+# script as a comment, make a change to either rebuild it.
+file(SHA256 ${PHPD_MANIFEST} PHPD_MANIFEST_SHA256)
+file(SHA256 ${CMAKE_SOURCE_DIR}/assets/mainicon.ico PHPD_ICON_SHA256)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/assets/mainicon.ico)
 
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/../tests/windows ${CMAKE_BINARY_DIR}/tests/windows)

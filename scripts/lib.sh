@@ -11,9 +11,9 @@ PHPD_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev l
 # What the tests need on top: a real X server, a window manager and real input.
 PHPD_TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl strace python3 python3-xlib)
 # Packaging tests: installing, the .deb (CPack's shlibdeps step runs file(1)) and its checkers,
-# reading the lesson view's text back; running the course's PHP examples.
+# reading the lesson view's text back; running the course's PHP examples with every extension the course installs.
 PHPD_TEST_PACKAGES+=(dpkg-dev file lintian desktop-file-utils appstream man-db xclip
-                     php-cli php-mbstring php-sqlite3)
+                     php-cli php-mbstring php-sqlite3 php-intl php-mysql)
 # Screenshots and X resources (scale), a private session bus and AT-SPI (screen readers), a
 # headless Wayland compositor and Qt's Wayland platform.
 PHPD_TEST_PACKAGES+=(x11-apps x11-xserver-utils dbus-daemon at-spi2-core python3-gi
@@ -22,6 +22,10 @@ PHPD_TEST_PACKAGES+=(x11-apps x11-xserver-utils dbus-daemon at-spi2-core python3
 PHPD_TEST_PACKAGES+=(fonts-noto-color-emoji)
 # Two builds compared byte for byte, where they differ shown by diffoscope; a Turkish locale made.
 PHPD_TEST_PACKAGES+=(diffoscope-minimal python3-debian locales)
+# The window managers and compositors of tests/managers, as Debian ships them: xfwm4 keeps its
+# settings behind a session bus (dbus-daemon, above), kwin_x11 draws no frame without a
+# decoration, and mutter runs in a private session bus of its own (dbus-run-session).
+PHPD_TEST_PACKAGES+=(xfwm4 kwin-x11 kwin-style-breeze i3-wm icewm cage mutter)
 # The screen reader Orca, with speech-dispatcher for its speech (tests/orca).
 PHPD_TEST_PACKAGES+=(orca speech-dispatcher espeak-ng python3-speechd gir1.2-wnck-3.0 bsdutils)
 

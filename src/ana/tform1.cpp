@@ -5,8 +5,6 @@
 #include "ana/framelayout.h"
 #include "ana/placement.h"
 #include "lessons/lessonview.h"
-#include "platform/frameextents.h"
-#include "platform/outergeometry.h"
 #include "widgets/clicklabel.h"
 #include "widgets/picture.h"
 #include "widgets/textview.h"
@@ -21,27 +19,12 @@ using framelayout::LayoutClientSize;
 using framelayout::OuterGeometry;
 using framelayout::PageRect;
 
-// A manager taking the window into its frame announces the frame in the middle of its work, and
-// may drop a request made then: the window follows once it has been quiet this long.
-constexpr int FrameSettleMs = 50;
-// And is looked at again after this, in case the manager did not take the request all the same.
-constexpr int PlacementCheckMs = 250;
-constexpr int PlacementRetries = 3;
-// How long a window manager that is late to tell the frame may hold the window back at most.
-constexpr int ShowHeldMs = 1000;
-
-// Fixed from the start, so the window manager predicts the frame of a fixed-size window.
-std::unique_ptr<FrameExtentsRequest> askFrameExtents(QWidget *window) {
-    window->setFixedSize(LayoutClientSize);
-    return std::make_unique<FrameExtentsRequest>(window);
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_frameExtents(askFrameExtents(this)), m_placement(OuterGeometry),
+      m_placement(this, OuterGeometry, LayoutClientSize),
       Panel1(createPage("Panel1", QStringLiteral("İçindekiler"))),
       Panel2(createPage("Panel2", QStringLiteral("Ders"))),
       Panel3(createPage("Panel3", QStringLiteral("Kurslar"))), m_pages(Panel1, Panel2, Panel3) {
@@ -58,30 +41,9 @@ TForm1::TForm1(QWidget *parent)
 }
 
 void TForm1::setVisible(bool visible) {
-    // A window manager that said it would tell the frame, and has not yet, is busy: it maps the
-    // window only once it gets that far, after answering. Shown once the answer is here, the
-    // window comes up as soon, and at its place, instead of where the manager puts it first.
-    if (visible && !m_showHeldOnce && m_frameExtents->answerLate()) {
-        m_showHeldOnce = true;
-        m_showHeld = true;
-        // Placed for no frame meanwhile, as after any wait in vain.
-        placeInFrame(m_frameExtents->result());
-        watchFrame();
-        m_showLimit = new QTimer(this);
-        m_showLimit->setSingleShot(true);
-        connect(m_showLimit, &QTimer::timeout, this, &TForm1::showHeldBack);
-        m_showLimit->start(ShowHeldMs);
+    if (m_placement.holdsBack(visible))
         return;
-    }
-    if (!visible && m_showHeld) {
-        m_showHeld = false;
-        m_showLimit->stop();
-    }
     QWidget::setVisible(visible);
-    if (visible && !m_decorationsFitted) {
-        m_decorationsFitted = true;
-        fitOwnDecorations(this, OuterGeometry.size());
-    }
     // Shown, the window has its geometry and has asked to be mapped, and nothing has been drawn
     // yet: nothing is until the event loop runs again. Making the controls now lets the window
     // manager frame and map the window meanwhile; the first frame has all of them.
@@ -120,7 +82,12 @@ void TForm1::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The controls hold references to the styles, members that go before ~QWidget would delete
+    // the controls: they go first, whatever they might do on their way out.
+    const auto controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(controls);
+}
 
 void TForm1::createHeader() {
     const qreal ratio = devicePixelRatioF();
@@ -186,67 +153,7 @@ void TForm1::ShowPage(QWidget *page) {
 }
 
 void TForm1::FormShow() {
-    placeInFrame(m_announcedFrame.value_or(m_frameExtents->result()));
-    watchFrame();
-}
-
-void TForm1::watchFrame() {
-    if (m_frameWatch)
-        return;
-    m_frameSettled = new QTimer(this);
-    m_frameSettled->setSingleShot(true);
-    m_frameSettled->setInterval(FrameSettleMs);
-    connect(m_frameSettled, &QTimer::timeout, this, [this] { placeInFrame(*m_announcedFrame); });
-    m_placementCheck = new QTimer(this);
-    m_placementCheck->setSingleShot(true);
-    m_placementCheck->setInterval(PlacementCheckMs);
-    connect(m_placementCheck, &QTimer::timeout, this, [this] { checkPlacement(); });
-    m_frameWatch = std::make_unique<FrameWatch>(
-        this,
-        FrameWatch::Handlers{[this](const QMargins &frame) { followFrame(frame); },
-                             [this] { m_placement.reparented(); },
-                             [this](const QPoint &position) { m_placement.moved(position); }});
-}
-
-void TForm1::showHeldBack() {
-    if (!m_showHeld)
-        return;
-    m_showHeld = false;
-    m_showLimit->stop();
-    setVisible(true);
-}
-
-void TForm1::followFrame(const QMargins &frame) {
-    m_announcedFrame = frame;
-    // Shown at once, from the handling of the answer: shown one turn of the event loop later,
-    // the window was found placed by openbox's own rules (centred) instead of where it asks.
-    if (m_showHeld)
-        showHeldBack();
-    else if (m_formShown)
-        m_frameSettled->start();
-}
-
-void TForm1::placeInFrame(const QMargins &frame) {
-    const auto client = m_placement.frameKnown(frame, windowPixelRatio(this));
-    if (!client)
-        return;
-    setClientGeometry(this, *client);
-    if (m_placementCheck) {
-        m_placementRetries = 0;
-        m_placementCheck->start();
-    }
-}
-
-void TForm1::checkPlacement() {
-    const auto onScreen = m_frameWatch->clientOnScreen();
-    if (!onScreen)
-        return;
-    if (const auto missed = m_placement.missed(*onScreen)) {
-        // Qt believes the window is there already, so the request goes out past it.
-        m_frameWatch->configure(*missed);
-        if (++m_placementRetries < PlacementRetries)
-            m_placementCheck->start();
-    }
+    m_placement.place();
 }
 
 void TForm1::Image12Click() {
@@ -273,14 +180,6 @@ void TForm1::showEvent(QShowEvent *event) {
         FormShow();
     }
     QWidget::showEvent(event);
-}
-
-void TForm1::changeEvent(QEvent *event) {
-    // The window has one size. Qt's own Wayland decorations offer to maximise it all the same;
-    // that request is turned down here.
-    if (event->type() == QEvent::WindowStateChange && isMaximized())
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-    QWidget::changeEvent(event);
 }
 
 QWidget *TForm1::textViewOfVisiblePage() const {

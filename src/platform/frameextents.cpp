@@ -27,10 +27,25 @@ struct Free {
 };
 template <typename T> using Reply = std::unique_ptr<T, Free>;
 
-enum Atom { SupportingWmCheck, Supported, RequestFrameExtents, FrameExtents, AtomCount };
-constexpr std::array<const char *, AtomCount> AtomNames = {
-    "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
-    "_NET_FRAME_EXTENTS"};
+enum Atom {
+    SupportingWmCheck,
+    Supported,
+    RequestFrameExtents,
+    FrameExtents,
+    WmState,
+    WmStateFullScreen,
+    WmStateMaximisedVert,
+    WmStateMaximisedHorz,
+    AtomCount
+};
+constexpr std::array<const char *, AtomCount> AtomNames = {"_NET_SUPPORTING_WM_CHECK",
+                                                           "_NET_SUPPORTED",
+                                                           "_NET_REQUEST_FRAME_EXTENTS",
+                                                           "_NET_FRAME_EXTENTS",
+                                                           "_NET_WM_STATE",
+                                                           "_NET_WM_STATE_FULLSCREEN",
+                                                           "_NET_WM_STATE_MAXIMIZED_VERT",
+                                                           "_NET_WM_STATE_MAXIMIZED_HORZ"};
 
 xcb_connection_t *x11Connection() {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -71,8 +86,8 @@ xcb_window_t rootOf(xcb_connection_t *c, xcb_window_t w) {
 
 // A stale _NET_SUPPORTED outlives the window manager that wrote it; the check window proves
 // that one is running now, and _NET_SUPPORTED that it will answer.
-bool managerWillAnswer(xcb_connection_t *c, xcb_window_t root,
-                       const std::array<xcb_atom_t, AtomCount> &atoms) {
+bool managerSupports(xcb_connection_t *c, xcb_window_t root,
+                     const std::array<xcb_atom_t, AtomCount> &atoms, xcb_atom_t feature) {
     const auto onRoot = property(c, root, atoms[SupportingWmCheck], XCB_ATOM_WINDOW, 1);
     const auto rootValue = cardinals(onRoot.get());
     if (rootValue.empty())
@@ -83,9 +98,24 @@ bool managerWillAnswer(xcb_connection_t *c, xcb_window_t root,
         return false;
     const auto supported = property(c, root, atoms[Supported], XCB_ATOM_ATOM, 4096);
     for (const uint32_t a : cardinals(supported.get()))
-        if (a == atoms[RequestFrameExtents])
+        if (a == feature)
             return true;
     return false;
+}
+
+bool managerWillAnswer(xcb_connection_t *c, xcb_window_t root,
+                       const std::array<xcb_atom_t, AtomCount> &atoms) {
+    return managerSupports(c, root, atoms, atoms[RequestFrameExtents]);
+}
+
+// Whether a running manager says nothing of frames: one that does not run says nothing either,
+// but frames nothing.
+bool managerRunsSilent(xcb_connection_t *c, xcb_window_t root,
+                       const std::array<xcb_atom_t, AtomCount> &atoms) {
+    const auto onRoot = property(c, root, atoms[SupportingWmCheck], XCB_ATOM_WINDOW, 1);
+    if (cardinals(onRoot.get()).empty())
+        return false;
+    return !managerSupports(c, root, atoms, atoms[FrameExtents]);
 }
 
 } // namespace
@@ -161,7 +191,12 @@ FrameWatch::FrameWatch(QWidget *window, Handlers handlers) : m_handlers(std::mov
         return;
     m_root = tree->root;
     m_parent = tree->parent;
-    m_extentsAtom = internAtoms(c)[FrameExtents];
+    const auto atoms = internAtoms(c);
+    m_extentsAtom = atoms[FrameExtents];
+    m_stateAtom = atoms[WmState];
+    m_fullScreenAtom = atoms[WmStateFullScreen];
+    m_maximisedAtoms[0] = atoms[WmStateMaximisedVert];
+    m_maximisedAtoms[1] = atoms[WmStateMaximisedHorz];
     // Qt already selects property and structure changes on its windows: filtering its own
     // stream of events costs no request, and Qt still handles every one of them itself.
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -201,6 +236,36 @@ void FrameWatch::configure(const QRect &rect) const {
     xcb_flush(c);
 }
 
+std::optional<QMargins> FrameWatch::unannouncedFrame() const {
+    xcb_connection_t *c = x11Connection();
+    if (!m_installed || !c || m_parent == m_root)
+        return std::nullopt;
+    // Asked again: a manager started since may announce frames after all.
+    const auto atoms = internAtoms(c);
+    if (!managerRunsSilent(c, m_root, atoms))
+        return std::nullopt;
+    xcb_window_t outer = m_window;
+    for (;;) {
+        Reply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, outer), nullptr));
+        if (!tree)
+            return std::nullopt;
+        if (tree->parent == m_root || tree->parent == XCB_WINDOW_NONE)
+            break;
+        outer = tree->parent;
+    }
+    const auto client = clientOnScreen();
+    Reply<xcb_get_geometry_reply_t> frame(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, outer), nullptr));
+    if (!client || !frame)
+        return std::nullopt;
+    // The frame's border is part of the frame too.
+    const QRect whole(frame->x, frame->y, frame->width + 2 * frame->border_width,
+                      frame->height + 2 * frame->border_width);
+    return QMargins(client->left() - whole.left(), client->top() - whole.top(),
+                    whole.right() - client->right(), whole.bottom() - client->bottom());
+}
+
 bool FrameWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) {
     if (eventType != "xcb_generic_event_t")
         return false;
@@ -209,6 +274,10 @@ bool FrameWatch::nativeEventFilter(const QByteArray &eventType, void *message, q
     switch (event->response_type & ~0x80) {
     case XCB_PROPERTY_NOTIFY: {
         const auto *e = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (e->window == m_window && e->atom == m_stateAtom) {
+            noticeState();
+            break;
+        }
         // A manager that ends deletes it; the next one announces its own frame.
         if (e->window != m_window || e->atom != m_extentsAtom || e->state != XCB_PROPERTY_NEW_VALUE)
             break;
@@ -241,4 +310,15 @@ bool FrameWatch::nativeEventFilter(const QByteArray &eventType, void *message, q
         break;
     }
     return false;
+}
+
+void FrameWatch::noticeState() const {
+    if (!m_handlers.enlarged)
+        return;
+    const auto reply = property(x11Connection(), m_window, m_stateAtom, XCB_ATOM_ATOM, 64);
+    bool enlarged = false;
+    for (const uint32_t a : cardinals(reply.get()))
+        enlarged = enlarged || a == m_fullScreenAtom || a == m_maximisedAtoms[0] ||
+                   a == m_maximisedAtoms[1];
+    m_handlers.enlarged(enlarged);
 }

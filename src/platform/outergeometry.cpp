@@ -1,9 +1,5 @@
 #include "platform/outergeometry.h"
 
-#include <QGuiApplication>
-#include <QWidget>
-#include <QWindow>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -36,9 +32,13 @@ QRect clientGeometry(const QRect &outer, const QMargins &frame, qreal devicePixe
 }
 
 std::optional<QRect> OuterPlacement::frameKnown(const QMargins &frame, qreal devicePixelRatio) {
-    noticeUserMove(frame);
-    if (m_movedByUser || (m_frame == frame && !m_newManager))
+    if (m_enlarged)
         return std::nullopt;
+    if (!m_restored)
+        noticeUserMove(frame);
+    if (m_movedByUser || (m_frame == frame && !m_newManager && !m_restored))
+        return std::nullopt;
+    m_restored = false;
     const qreal r = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const QRect client = clientGeometry(m_outer, frame, r);
     m_frame = frame;
@@ -79,34 +79,18 @@ void OuterPlacement::moved(const QPoint &position) {
 }
 
 std::optional<QRect> OuterPlacement::missed(const QRect &onScreen) const {
-    if (m_movedByUser || !m_frame || onScreen == m_target)
+    if (m_movedByUser || m_enlarged || !m_frame || onScreen == m_target)
         return std::nullopt;
     return m_target;
 }
 
-qreal windowPixelRatio(const QWidget *window) {
-    const QWindow *handle = window->windowHandle();
-    return handle ? handle->devicePixelRatio() : window->devicePixelRatioF();
-}
-
-void setClientGeometry(QWidget *window, const QRect &client) {
-    window->setFixedSize(client.size());
-    // At a fractional ratio Qt asks the window manager for sizes in steps of whole logical
-    // pixels counted from a base of zero; a fixed size that is an odd number of device pixels is
-    // then cut down to the step below. Counted from the fixed size itself, no step is needed.
-    if (windowPixelRatio(window) != 1.0)
-        window->setBaseSize(client.size());
-    // A top-level's geometry is its client area; placed inside the frame's extents, the frame
-    // itself lands on the outer rectangle.
-    window->setGeometry(client);
-}
-
-void fitOwnDecorations(QWidget *window, const QSize &outer) {
-    // On X11 Qt's frame margins are the window manager's frame, already allowed for.
-    if (QGuiApplication::platformName() != u"wayland" || !window->windowHandle())
+void OuterPlacement::enlarged(bool on) {
+    if (on == m_enlarged)
         return;
-    const QMargins decorations = window->windowHandle()->frameMargins();
-    if (decorations.isNull())
-        return;
-    window->setFixedSize(outer.shrunkBy(decorations));
+    m_enlarged = on;
+    // Where the manager put the window back is its own doing, not the user's, until placed again.
+    if (!on) {
+        m_restored = true;
+        m_arrived = false;
+    }
 }

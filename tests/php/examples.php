@@ -7,6 +7,8 @@ declare(strict_types=1);
 
 const TIME_LIMIT_SECONDS = 10;
 const NEED_LINE = '/^Bu örnek tek başına çalışmaz: (.+)$/mu';
+// Lines that end an example and start prose again.
+const SECTION_HEADINGS = ['Açıklama', 'Sık yapılan hata', 'Alıştırma'];
 
 function lessonText(string $path): string
 {
@@ -22,23 +24,33 @@ function lessonText(string $path): string
 }
 
 /**
- * Every "Örnek...:" heading starts an example that runs to the next heading or to the end of
- * the lesson. A line "Bu örnek tek başına çalışmaz: ..." belongs to the first example after it.
+ * Every "Örnek...:" heading starts an example that runs to the next such heading, to a line
+ * that is exactly one of the section headings SECTION_HEADINGS (so prose can go on after an
+ * example), or to the end of the lesson. A line "Bu örnek tek başına çalışmaz: ..." belongs
+ * to the first example after it.
  *
- * @return list<array{heading: string, need: ?string, code: string}>
+ * @return list<array{heading: string, need: ?string, code: string, start: int, end: int}>
+ *   start and end are byte offsets of the heading line and of the example's end
  */
 function examples(string $text): array
 {
-    preg_match_all('/^Örnek[^\n]*:[ \t]*\n/mu', $text, $m, PREG_OFFSET_CAPTURE);
+    $sections = implode('|', array_map(fn ($h) => preg_quote($h, '/'), SECTION_HEADINGS));
+    preg_match_all("/^(?:Örnek[^\n]*:|(?:$sections))[ \t]*(?:\n|\z)/mu", $text, $m,
+        PREG_OFFSET_CAPTURE);
     $found = [];
     $from = 0;
     foreach ($m[0] as $i => [$heading, $start]) {
         $end = $m[0][$i + 1][1] ?? strlen($text);
+        if (!str_starts_with($heading, 'Örnek')) {
+            continue;
+        }
         $before = substr($text, $from, $start - $from);
         $found[] = [
             'heading' => trim($heading),
             'need' => preg_match(NEED_LINE, $before, $n) ? trim($n[1]) : null,
             'code' => substr($text, $start + strlen($heading), $end - $start - strlen($heading)),
+            'start' => $start,
+            'end' => $end,
         ];
         $from = $end;
     }
@@ -337,13 +349,12 @@ function formFields(string $code): array
 /**
  * Runs one example in a folder of its own: as saved, with nothing on its error output and
  * something on its standard output; then instrumented, with every claim checked; then, if it
- * reads form fields, with hostile forms.
+ * reads form fields, with hostile forms. $php is the command that runs PHP (with its options).
  *
  * @return array{problems: list<string>, claims: int, ran: bool}
  */
-function checkExample(array $example, string $recorder): array
+function checkExample(array $example, string $recorder, array $php = [PHP_BINARY]): array
 {
-    $php = PHP_BINARY;
     $problems = [];
     $files = exampleFiles($example['code']);
     $dir = sys_get_temp_dir() . '/phpd-example-' . bin2hex(random_bytes(6));
@@ -358,7 +369,7 @@ function checkExample(array $example, string $recorder): array
         }
         if ($example['need'] !== null) {
             foreach ($files as $name => $contents) {
-                $r = runIn($dir, [$php, '-l', $name]);
+                $r = runIn($dir, array_merge($php, ['-l', $name]));
                 if ($r['status'] !== 0) {
                     $problems[] = "$name does not parse:\n    " . firstLines($r['stdout'] . $r['stderr']);
                 }
@@ -370,7 +381,7 @@ function checkExample(array $example, string $recorder): array
             return ['problems' => $problems, 'claims' => 0, 'ran' => false];
         }
 
-        $command = array_merge(['timeout', (string) TIME_LIMIT_SECONDS, $php], $phpArgs, [$main]);
+        $command = array_merge(['timeout', (string) TIME_LIMIT_SECONDS], $php, $phpArgs, [$main]);
         $r = runIn($dir, $command);
         if ($r['status'] !== 0 || $r['stderr'] !== '') {
             $problems[] = "exit status {$r['status']}" . ($r['status'] === 124
@@ -396,7 +407,7 @@ function checkExample(array $example, string $recorder): array
         $claimCount = count($claims);
         if ($claims !== []) {
             $record = "$dir/.claims";
-            $command = array_merge(['timeout', (string) TIME_LIMIT_SECONDS, $php], $phpArgs,
+            $command = array_merge(['timeout', (string) TIME_LIMIT_SECONDS], $php, $phpArgs,
                 ['-d', "auto_prepend_file=$recorder", $main]);
             $r = runIn($dir, $command, ['PHPD_CLAIMS_RECORD' => $record]);
             if ($r['status'] !== 0 || $r['stderr'] !== '') {
@@ -432,7 +443,7 @@ function checkExample(array $example, string $recorder): array
                     }
                 }
                 file_put_contents($prepend, "<?php\n\$_SERVER['REQUEST_METHOD'] = 'POST';\n$set");
-                $command = array_merge(['timeout', (string) TIME_LIMIT_SECONDS, $php], $phpArgs,
+                $command = array_merge(['timeout', (string) TIME_LIMIT_SECONDS], $php, $phpArgs,
                     ['-d', "auto_prepend_file=$prepend", $main]);
                 $r = runIn($dir, $command);
                 if ($r['stderr'] !== '' || $r['status'] !== 0) {
@@ -445,4 +456,55 @@ function checkExample(array $example, string $recorder): array
     } finally {
         removeTree($dir);
     }
+}
+
+/**
+ * Runs every example of the course's lessons 1 to $lessons, printing a line for each, and
+ * returns how many failed. $php is the command that runs PHP.
+ */
+function runCourse(string $course, int $lessons, array $php = [PHP_BINARY]): int
+{
+    $recorder = __DIR__ . '/claim_recorder.php';
+    $passed = 0;
+    $failed = 0;
+    $counts = ['ran' => 0, 'parsed' => 0, 'other' => 0, 'claims' => 0];
+
+    for ($n = 1; $n <= $lessons; ++$n) {
+        $name = "dersler/$n.txt";
+        $found = examples(lessonText("$course/$n.txt"));
+        if ($found === []) {
+            echo "FAIL: $name has no \"Örnek:\" line\n";
+            ++$failed;
+            continue;
+        }
+        foreach ($found as $k => $example) {
+            $label = count($found) > 1 ? "$name, example " . ($k + 1) : $name;
+            if (!isPhp($example['code'])) {
+                ++$counts['other'];
+                continue;
+            }
+            $result = checkExample($example, $recorder, $php);
+            ++$counts[$result['ran'] ? 'ran' : 'parsed'];
+            $counts['claims'] += $result['claims'];
+            if ($result['problems'] === []) {
+                $what = $result['ran'] ? "runs, {$result['claims']} claims hold"
+                    : "parses (needs: {$example['need']})";
+                echo "PASS: $label $what\n";
+                ++$passed;
+            } else {
+                echo "FAIL: $label\n    ", implode("\n    ", $result['problems']), "\n";
+                ++$failed;
+            }
+        }
+    }
+
+    echo "{$counts['ran']} examples run, {$counts['claims']} claims checked, "
+        . "{$counts['parsed']} only parsed, {$counts['other']} not PHP\n";
+    if ($counts['ran'] === 0 || $counts['claims'] === 0) {
+        // A course whose examples all look like something else would otherwise pass unseen.
+        echo "FAIL: no example was recognised as PHP and run, or no claim was found\n";
+        ++$failed;
+    }
+    echo "$passed passed, $failed failed\n";
+    return $failed;
 }

@@ -22,46 +22,4 @@ if ($argc !== 2) {
     exit(2);
 }
 $course = $argv[1];
-$recorder = __DIR__ . '/claim_recorder.php';
-$passed = 0;
-$failed = 0;
-$counts = ['ran' => 0, 'parsed' => 0, 'other' => 0, 'claims' => 0];
-
-for ($n = 1; $n <= LESSONS; ++$n) {
-    $name = "dersler/$n.txt";
-    $found = examples(lessonText("$course/$n.txt"));
-    if ($found === []) {
-        echo "FAIL: $name has no \"Örnek:\" line\n";
-        ++$failed;
-        continue;
-    }
-    foreach ($found as $k => $example) {
-        $label = count($found) > 1 ? "$name, example " . ($k + 1) : $name;
-        if (!isPhp($example['code'])) {
-            ++$counts['other'];
-            continue;
-        }
-        $result = checkExample($example, $recorder);
-        ++$counts[$result['ran'] ? 'ran' : 'parsed'];
-        $counts['claims'] += $result['claims'];
-        if ($result['problems'] === []) {
-            $what = $result['ran'] ? "runs, {$result['claims']} claims hold"
-                : "parses (needs: {$example['need']})";
-            echo "PASS: $label $what\n";
-            ++$passed;
-        } else {
-            echo "FAIL: $label\n    ", implode("\n    ", $result['problems']), "\n";
-            ++$failed;
-        }
-    }
-}
-
-echo "{$counts['ran']} examples run, {$counts['claims']} claims checked, "
-    . "{$counts['parsed']} only parsed, {$counts['other']} not PHP\n";
-if ($counts['ran'] === 0 || $counts['claims'] === 0) {
-    // A course whose examples all look like something else would otherwise pass unseen.
-    echo "FAIL: no example was recognised as PHP and run, or no claim was found\n";
-    ++$failed;
-}
-echo "$passed passed, $failed failed\n";
-exit($failed === 0 ? 0 : 1);
+exit(runCourse($course, LESSONS) === 0 ? 0 : 1);

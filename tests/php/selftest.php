@@ -4,7 +4,7 @@
 
 declare(strict_types=1);
 
-require __DIR__ . '/examples.php';
+require __DIR__ . '/lessons.php';
 
 $recorder = __DIR__ . '/claim_recorder.php';
 $threeFiles = <<<'PHP'
@@ -125,5 +125,114 @@ if ($shape === [['bir sunucu.', "<?php\necho 1;"], [null, "<?php\necho 2;"]]) {
     echo "FAIL: examples() read ", json_encode($shape), "\n";
 }
 
-echo count($cases) + 1 - $failed, " passed, $failed failed\n";
+// Section headings end an example, so prose can follow it; a line that only starts with one
+// of those words is code.
+$lesson = "Baslik\n\nMetin.\n\nÖrnek:\n<?php\necho 1;\nAçıklama için\n\nAçıklama\nBu örnek tek başına çalışmaz: "
+    . "sunucu.\nÖrnek (ikinci):\n<?php\necho 2;\nSık yapılan hata\nMetin.\nÖrnek (Sık yapılan hata):\n<?php\necho 3;\n"
+    . "Alıştırma\nGörev.\nÖrnek (Alıştırmanın çözümü):\n<?php\necho 4;\n";
+$shape = array_map(fn ($e) => [$e['need'], trim($e['code'])], examples($lesson));
+if ($shape === [[null, "<?php\necho 1;\nAçıklama için"], ['sunucu.', "<?php\necho 2;"],
+    [null, "<?php\necho 3;"], [null, "<?php\necho 4;"]]) {
+    echo "PASS: Açıklama, Sık yapılan hata and Alıştırma end an example\n";
+} else {
+    ++$failed;
+    echo "FAIL: examples() read ", json_encode($shape, JSON_UNESCAPED_UNICODE), "\n";
+}
+
+$checks = 2;
+/** One named check of the lesson rules: $ok, or what was seen instead. */
+$check = function (string $name, bool $ok, mixed $seen) use (&$failed, &$checks): void {
+    ++$checks;
+    if ($ok) {
+        echo "PASS: $name\n";
+    } else {
+        ++$failed;
+        echo "FAIL: $name: got ", json_encode($seen, JSON_UNESCAPED_UNICODE), "\n";
+    }
+};
+
+// A lesson's shape. The good lesson has 300 words of prose exactly; code does not count.
+$words = implode(' ', array_fill(0, 289, 'söz'));
+$good = "Başlık Bir İki\n\n$words\n\nÖrnek:\n<?php\necho 'bir iki üç dört beş altı yedi sekiz';\n"
+    . "Açıklama\nBir iki.\n\nSık yapılan hata\nÜç dört.\n\nAlıştırma\nBeş altı.\n\n"
+    . "Örnek (Alıştırmanın çözümü):\n<?php\necho 1;\n";
+$asLesson = fn (string $t) => str_replace("\n", "\r\n", iconv('UTF-8', 'WINDOWS-1254', $t));
+$shape = structureProblems($asLesson($good));
+$check('a lesson of 300 words of prose, both sections and a solution', $shape['problems'] === []
+    && $shape['words'] === 300, $shape);
+$bad = [
+    'one word short' => [str_replace("söz\n", "\n", $good), 'has 299 words of prose'],
+    'no common mistakes' => [str_replace("Sık yapılan hata\n", "Sık yapılan hatalar\n", $good),
+        'no line "Sık yapılan hata"'],
+    'no exercise' => [str_replace("Alıştırma\n", "Alıştırma:\n", $good), 'no line "Alıştırma"'],
+    'a solution that is not PHP' => [str_replace("<?php\necho 1;\n", "echo 1\n", $good),
+        'no PHP example "Örnek (Alıştırmanın çözümü):"'],
+    'a solution under another heading' => [str_replace('(Alıştırmanın çözümü)', '(çözüm)', $good),
+        'no PHP example'],
+    'the exercise before the mistakes' => [str_replace(["Sık yapılan hata\nÜç dört.", "Alıştırma\nBeş altı."],
+        ["Alıştırma\nÜç dört.", "Sık yapılan hata\nBeş altı."], $good), 'comes after "Alıştırma"'],
+    'no blank line after the title' => [str_replace("Başlık Bir İki\n\n", "Başlık Bir İki\nSöz söz\n", $good),
+        'does not start with its title'],
+];
+foreach ($bad as $name => [$text, $expected]) {
+    $said = implode("\n", structureProblems($asLesson($text))['problems']);
+    $check("a lesson with $name", str_contains($said, $expected), $said);
+}
+foreach (['LF alone' => str_replace("\r\n", "\n", $asLesson($good)),
+          'CR alone' => str_replace("\r\n", "\r", $asLesson($good))] as $name => $bytes) {
+    $said = implode("\n", structureProblems($bytes)['problems']);
+    $check("line breaks of $name", str_contains($said, 'other than CR LF'), $said);
+}
+$said = structureProblems("\x81" . $asLesson($good))['problems'];
+$check('a byte Windows-1254 does not have', $said === ['is not Windows-1254 text'], $said);
+$said = implode("\n", structureProblems($asLesson(str_replace('Bir iki.', str_repeat('a', 2001), $good)))['problems']);
+$check('a line over 2,000 bytes', str_contains($said, '2001 bytes long'), $said);
+
+// Turkish in examples: text is read, names, SQL, files and variables are not.
+$code = <<<'PHP'
+<?php
+// Kullanici bilgisi
+$kullanici = $_POST['kullanici'] ?? 'misafir';
+echo "Gecersiz istek: $kullanici\n";
+echo "<p>Hos geldin</p>";
+$db->query("SELECT sifre FROM ogrenci WHERE ad = ?");
+include 'ornek.php';
+echo "dogru_mu: {$sayi}", PHP_EOL;   // (sayi/deger)
+?>
+<b>Tesekkurler!</b>
+PHP;
+$found = [];
+foreach (exampleTexts($code) as $t) {
+    array_push($found, ...foldedWords($t));
+}
+$check('folded words in comments, strings and HTML, not in names, SQL or file names',
+    $found === ['Kullanici', 'Gecersiz', 'Hos', 'Tesekkurler'], $found);
+$found = foldedWords('Geçersiz istek, teşekkürler; doğru, öğrenci için çok güzel; array, once, sec; ILIK, KDV_ORANI');
+$check('Turkish written with its letters, and English words, pass', $found === [], $found);
+$lesson = "tamsayı Başlık\n\nBir tamsayı, söz dizimi.\n\nÖrnek:\n<?php\n\$sozdizimi = 1; // (tamsayı)\n"
+    . "echo 1;\nAçıklama\nBir km/s ve 90 km/sa; İnternet'te, bu internet. İnternet her yerde.\n";
+$said = termProblems($lesson, 5);
+$check('terms in prose, not in the title or the code', $said === [
+    'line 3 writes "tamsayı" (the course writes "tam sayı")',
+    'line 10 writes "km/s" (the course writes "km/sa")',
+    'line 10 writes "İnternet\'" (the course writes "internet")'], $said);
+$said = [termProblems("T\n\nİşleçler (operatör).\n", 21), termProblems("T\n\noperatör operatör\n", 21),
+    termProblems("T\n\nİşleçler (operatör).\n", 22)];
+$check('lesson 21 may write operatör once', array_map('count', $said) === [0, 1, 1], $said);
+
+// Lesson 4's install lines.
+$got = installedExtensions("Kurulum:\nsudo apt install -y php-cli php8.2-mbstring apache2\n"
+    . "apt-get install php-sqlite3 php-mysql   # veritabanı\n");
+$check('install lines give php-cli\'s modules and the packages\' in load order',
+    $got['problems'] === [] && array_slice($got['extensions'], count(PHP_CLI_EXTENSIONS))
+        === ['mbstring', 'pdo_sqlite', 'sqlite3', 'mysqlnd', 'mysqli', 'pdo_mysql']
+        && in_array('pdo', $got['extensions'], true), $got);
+$got = installedExtensions("sudo apt install php php-xdebug\n")['problems'];
+$check('no php-cli, and a package the test does not know', $got === [
+    'does not install php-cli, which runs the examples',
+    'installs php-xdebug, which this test does not know'], $got);
+$got = installedExtensions("php -v\n")['problems'];
+$check('no install line', $got === ['has no "apt install" line'], $got);
+
+echo $checks + count($cases) - $failed, " passed, $failed failed\n";
 exit($failed === 0 ? 0 : 1);

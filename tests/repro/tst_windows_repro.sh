@@ -8,11 +8,14 @@
 # PHPD_REPRO_QT_BUILD=1 in the environment, one it builds itself there (7 minutes more on 8
 # cores). The PE header and every entry of the zip hold the changelog's date, the zip's entries
 # come in order, and the program names no folder of the machine that built it.
+# shellcheck source-path=SCRIPTDIR
 set -uo pipefail
 source=$(cd "$1" && pwd)
 first=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../x11/results.sh
 . "$source/tests/x11/results.sh"
+# shellcheck source=reprolib.sh
 . "$here/reprolib.sh"
 
 work=$first/repro
@@ -47,8 +50,11 @@ for f in build/php-dersleri.exe php-dersleri-$version-{setup.exe,windows.zip}; d
     same_bytes "$f" "$first/$f" "$other/$f"
 done
 check "SHA256SUMS" "$(cat "$other/SHA256SUMS")" "$(cat "$first/SHA256SUMS")"
-(cd "$first" && sha256sum --quiet --strict -c SHA256SUMS) &&
-    pass "SHA256SUMS names the three files and their sums" || fail "sha256sum -c SHA256SUMS"
+if (cd "$first" && sha256sum --quiet --strict -c SHA256SUMS); then
+    pass "SHA256SUMS names the three files and their sums"
+else
+    fail "sha256sum -c SHA256SUMS"
+fi
 
 # A caller's own SOURCE_DATE_EPOCH, when set, is the one both builds were to use.
 epoch=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$source/packaging/changelog" -STimestamp)}

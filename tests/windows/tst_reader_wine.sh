@@ -5,6 +5,7 @@
 # its text, the error box for a missing lesson, a link reaching xdg-open, and the exit status of
 # CIKIŞ, the close box and the end of the session. With SCREENSHOT_DIR, pictures of the three
 # pages go there. Run it inside with-x11-session.
+# shellcheck source-path=SCRIPTDIR
 set -uo pipefail
 exe=$(realpath "$1")
 tools=$(realpath "$2")
@@ -13,6 +14,7 @@ site=$4
 shots=${5:-}
 work=$(mktemp -d)
 trap 'end_prefix; rm -rf "$work"' EXIT
+# shellcheck source=winelib.sh
 . "$(dirname "$0")/winelib.sh"
 
 mkdir -p "$work/bin" "$work/empty"
@@ -24,7 +26,7 @@ OPENER
 chmod +x "$work/bin/xdg-open"
 unset BROWSER DEFAULT_BROWSER
 
-make_prefix || {
+make_prefix 1000x740 || {
     fail "the Wine prefix could not be made with the layout's fonts"
     summary
     exit
@@ -57,11 +59,17 @@ start "$exe" "$course" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0 || exi
 read -r _ ox oy ow oh < <(grep '^outer' <<<"$geometry")
 check "outer geometry" "$ox $oy $ow $oh" "0 0 800 600"
 read -r _ _ _ cw ch < <(grep '^client' <<<"$geometry")
-[ "$cw" -ge 793 ] && [ "$ch" -ge 545 ] && [ "$cw" -lt 800 ] && [ "$ch" -lt 600 ] &&
-    pass "client ${cw}x$ch: what the frame leaves, and room for the layout" ||
+if [ "$cw" -ge 793 ] && [ "$ch" -ge 545 ] && [ "$cw" -lt 800 ] && [ "$ch" -lt 600 ]; then
+    pass "client ${cw}x$ch: what the frame leaves, and room for the layout"
+else
     fail "client ${cw}x$ch"
+fi
 check "frame buttons and sizing" "$(grep '^minimize' <<<"$geometry")" \
     "minimize 0 maximize 0 sizing 0 sysmenu 1"
+# A dialog frame, whose title bar shows no icon: the screen shows none where Windows draws it.
+check "a dialog frame (WS_EX_DLGMODALFRAME)" "$(wintool icons "$caption" | cut -d' ' -f1,2)" \
+    "dlgmodalframe 1"
+check "no icon in the title bar, on the screen" "$(wintool captionicon "$caption")" 0
 shot contents
 
 # --- Titles open their own lessons, read only, shared with readers only, and show their text

@@ -2,8 +2,11 @@
 # server, starting the reader there, and clicking and typing into it with real X input. Source it
 # inside with-x11-session after setting tools (the folder of wintool.exe) and work (a scratch
 # folder that the caller removes).
-# shellcheck shell=bash
+# shellcheck shell=bash source-path=SCRIPTDIR
+# work and tools come from the caller; pid, geometry, client_x and client_y are set here for it.
+# shellcheck disable=SC2154,SC2034
 
+# shellcheck source=../x11/results.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../x11/results.sh"
 
 # Wine keeps its prefix and its desktop files under HOME: both stay in the scratch folder.
@@ -14,13 +17,13 @@ wine_env() { HOME="$work/home" "$@"; }
 wine_run() { wine_env wine "$@"; }
 wintool() { wine_run "$tools/wintool.exe" "$@" 2>/dev/null | tr -d '\r'; }
 
-# make_prefix: a new prefix with a virtual desktop (so Wine draws the window frames itself, the
-# Windows way) and the layout's fonts.
+# make_prefix WxH: a new prefix with a virtual desktop of that size (1000 x 740 holds the window
+# at 100 %), so that Wine draws the window frames itself, the Windows way; and the layout's fonts.
 make_prefix() {
     mkdir -p "$work/home"
     wine_env wineboot --init >"$work/wineboot.log" 2>&1
     wine_run reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-    wine_run reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1000x740 /f \
+    wine_run reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$1" /f \
         >/dev/null 2>&1
     wine_run reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
         >/dev/null 2>&1

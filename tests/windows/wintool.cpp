@@ -2,16 +2,33 @@
 // every window into one X window:
 //   wintool find TITLE       waits (5 s at most) for a visible top-level window of that title and
 //                            prints its outer rectangle, its client rectangle on the screen and
-//                            whether it has a minimise, maximise and sizing frame
+//                            whether it has a minimise, maximise and sizing frame, and its DPI
+//                            awareness (2: per monitor)
 //   wintool count TITLE      how many visible top-level windows bear that title
+// A TITLE that ends in * stands for every title that begins with the rest.
 //   wintool closebox TITLE   the screen point of that window's close button
 //   wintool clipboard        the clipboard's text, UTF-8, line breaks as LF
+//   wintool icons TITLE      whether that window has a dialog frame (WS_EX_DLGMODALFRAME), and
+//                            whether its class has an icon
+//   wintool captionicon TITLE   from the screen: how many pixels of the title bar's icon place
+//                            are neither the caption's colour, nor its text's, nor a blend of them
+//   wintool text TITLE       the text of every window of that title and of their controls, one
+//                            a line
+//   wintool close TITLE      asks every window of that title to close (WM_CLOSE)
+//   wintool shortcut LNK     a shortcut's description, target and working folder, one a line
+//   wintool reg KEY VALUE    a string or number under HKEY_LOCAL_MACHINE\KEY, UTF-8 (the 64-bit
+//   view)
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include <windows.h>
+// After windows.h, which these need.
+#include <objbase.h>
+#include <shlobj.h>
 
 namespace {
 
@@ -40,7 +57,14 @@ BOOL CALLBACK collect(HWND window, LPARAM context) {
     auto *search = reinterpret_cast<Search *>(context);
     wchar_t text[512];
     const int n = ::GetWindowTextW(window, text, 512);
-    if (::IsWindowVisible(window) && search->title == std::wstring(text, static_cast<size_t>(n)))
+    const std::wstring title(text, static_cast<size_t>(n));
+    // A title that ends in * matches every title that begins with the rest.
+    const std::wstring &wanted = search->title;
+    const bool matches =
+        !wanted.empty() && wanted.back() == L'*'
+            ? title.compare(0, wanted.size() - 1, wanted, 0, wanted.size() - 1) == 0
+            : title == wanted;
+    if (::IsWindowVisible(window) && matches)
         search->found.push_back(window);
     return TRUE;
 }
@@ -78,6 +102,8 @@ int find(const char *title) {
     std::printf("minimize %d maximize %d sizing %d sysmenu %d\n", (style & WS_MINIMIZEBOX) != 0,
                 (style & WS_MAXIMIZEBOX) != 0, (style & WS_THICKFRAME) != 0,
                 (style & WS_SYSMENU) != 0);
+    std::printf("awareness %d\n",
+                int(::GetAwarenessFromDpiAwarenessContext(::GetWindowDpiAwarenessContext(window))));
     return 0;
 }
 
@@ -100,6 +126,137 @@ int closeBox(const char *title) {
                outer.top + frame + caption};
     }
     std::printf("%ld %ld\n", (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    return 0;
+}
+
+int icons(const char *title) {
+    HWND window = waitFor(title);
+    if (!window)
+        return 1;
+    const auto exStyle = static_cast<unsigned long>(::GetWindowLongW(window, GWL_EXSTYLE));
+    const bool classIcon = ::GetClassLongPtrW(window, GCLP_HICON) != 0 ||
+                           ::GetClassLongPtrW(window, GCLP_HICONSM) != 0;
+    std::printf("dlgmodalframe %d classicon %d\n", (exStyle & WS_EX_DLGMODALFRAME) != 0, classIcon);
+    return 0;
+}
+
+// Where Windows draws the small icon of a title bar (left of the caption text), as the screen
+// shows it: a pixel that is no mix of the caption's background and text colours is the icon's.
+int captionIcon(const char *title) {
+    HWND window = waitFor(title);
+    if (!window)
+        return 1;
+    RECT outer{};
+    ::GetWindowRect(window, &outer);
+    const UINT dpi = ::GetDpiForWindow(window);
+    const int frame = ::GetSystemMetricsForDpi(SM_CXFIXEDFRAME, dpi);
+    const int caption = ::GetSystemMetricsForDpi(SM_CYCAPTION, dpi);
+    const int icon = ::GetSystemMetricsForDpi(SM_CXSMICON, dpi);
+    const int left = outer.left + frame;
+    const int top = outer.top + frame;
+    const COLORREF background = ::GetSysColor(COLOR_ACTIVECAPTION);
+    const COLORREF text = ::GetSysColor(COLOR_CAPTIONTEXT);
+    HDC screen = ::GetDC(nullptr);
+    int foreign = 0;
+    for (int y = top; y < top + caption - 1; ++y) {
+        for (int x = left; x < left + icon + 4; ++x) {
+            const COLORREF p = ::GetPixel(screen, x, y);
+            // The distance from the segment between the two colours, in RGB.
+            double best = 1e9;
+            for (int step = 0; step <= 16; ++step) {
+                const double t = step / 16.0;
+                const double dr =
+                    GetRValue(p) - (GetRValue(background) * (1 - t) + GetRValue(text) * t);
+                const double dg =
+                    GetGValue(p) - (GetGValue(background) * (1 - t) + GetGValue(text) * t);
+                const double db =
+                    GetBValue(p) - (GetBValue(background) * (1 - t) + GetBValue(text) * t);
+                best = std::min(best, std::sqrt(dr * dr + dg * dg + db * db));
+            }
+            if (best > 48)
+                ++foreign;
+        }
+    }
+    ::ReleaseDC(nullptr, screen);
+    std::printf("%d\n", foreign);
+    return 0;
+}
+
+BOOL CALLBACK printText(HWND control, LPARAM) {
+    wchar_t text[2048]{};
+    // Asked of the control itself: GetWindowText reads an edit box of another process as empty.
+    DWORD_PTR copied = 0;
+    if (!::SendMessageTimeoutW(control, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(text),
+                               SMTO_ABORTIFHUNG, 1000, &copied))
+        copied = static_cast<DWORD_PTR>(::GetWindowTextW(control, text, 2048));
+    const int n = static_cast<int>(copied);
+    if (n > 0 && ::IsWindowVisible(control)) {
+        std::wstring line(text, static_cast<size_t>(n));
+        for (auto &c : line)
+            if (c == L'\r' || c == L'\n')
+                c = L' ';
+        std::printf("%s\n", utf8(line).c_str());
+    }
+    return TRUE;
+}
+
+int text(const char *title) {
+    if (!waitFor(title))
+        return 1;
+    for (HWND window : windowsTitled(title)) {
+        printText(window, 0);
+        ::EnumChildWindows(window, printText, 0);
+    }
+    return 0;
+}
+
+int close(const char *title) {
+    for (HWND window : windowsTitled(title))
+        ::PostMessageW(window, WM_CLOSE, 0, 0);
+    return 0;
+}
+
+int shortcut(const char *path) {
+    ::CoInitialize(nullptr);
+    IShellLinkW *link = nullptr;
+    IPersistFile *file = nullptr;
+    int status = 1;
+    if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                     IID_IShellLinkW, reinterpret_cast<void **>(&link))) &&
+        SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void **>(&file))) &&
+        SUCCEEDED(file->Load(wide(path).c_str(), STGM_READ))) {
+        wchar_t description[INFOTIPSIZE]{};
+        wchar_t target[MAX_PATH]{};
+        wchar_t folder[MAX_PATH]{};
+        link->GetDescription(description, INFOTIPSIZE);
+        link->GetPath(target, MAX_PATH, nullptr, 0);
+        link->GetWorkingDirectory(folder, MAX_PATH);
+        std::printf("%s\n%s\n%s\n", utf8(description).c_str(), utf8(target).c_str(),
+                    utf8(folder).c_str());
+        status = 0;
+    }
+    if (file)
+        file->Release();
+    if (link)
+        link->Release();
+    ::CoUninitialize();
+    return status;
+}
+
+int registryValue(const char *key, const char *value) {
+    DWORD type = 0;
+    wchar_t data[2048]{};
+    DWORD size = sizeof data;
+    if (::RegGetValueW(HKEY_LOCAL_MACHINE, wide(key).c_str(), wide(value).c_str(),
+                       RRF_RT_REG_SZ | RRF_RT_REG_DWORD | RRF_SUBKEY_WOW6464KEY, &type, data,
+                       &size) != ERROR_SUCCESS)
+        return 1;
+    if (type == REG_DWORD) {
+        DWORD number = 0;
+        std::memcpy(&number, data, sizeof number);
+        std::printf("%lu\n", number);
+    } else
+        std::printf("%s\n", utf8(data).c_str());
     return 0;
 }
 
@@ -126,6 +283,9 @@ int clipboard() {
 } // namespace
 
 int main(int argc, char **argv) {
+    // Rectangles and pixels as the screen has them, at any scale: a program unaware of the DPI
+    // is told scaled-down ones.
+    ::SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     if (argc == 3 && std::strcmp(argv[1], "find") == 0)
         return find(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "count") == 0) {
@@ -136,6 +296,19 @@ int main(int argc, char **argv) {
         return closeBox(argv[2]);
     if (argc == 2 && std::strcmp(argv[1], "clipboard") == 0)
         return clipboard();
-    std::fprintf(stderr, "usage: wintool find|count|closebox TITLE | wintool clipboard\n");
+    if (argc == 3 && std::strcmp(argv[1], "icons") == 0)
+        return icons(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "captionicon") == 0)
+        return captionIcon(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "text") == 0)
+        return text(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "close") == 0)
+        return close(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "shortcut") == 0)
+        return shortcut(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "reg") == 0)
+        return registryValue(argv[2], argv[3]);
+    std::fprintf(stderr, "usage: wintool find|count|closebox|icons|captionicon|text|close TITLE |"
+                         " wintool clipboard | wintool shortcut LNK\n");
     return 2;
 }

@@ -2,15 +2,12 @@
 
 #include "ana/styles.h"
 #include "navigation/pageswitcher.h"
-#include "platform/outergeometry.h"
+#include "platform/windowplacement.h"
 
 #include <QWidget>
 #include <memory>
 
 class ClickLabel;
-class FrameExtentsRequest;
-class FrameWatch;
-class QTimer;
 class Picture;
 class TextView;
 namespace lessons {
@@ -48,7 +45,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
-    void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -61,29 +57,14 @@ private:
     void createControls();
     void createHiddenPages();
     QWidget *textViewOfVisiblePage() const;
-    void watchFrame();
-    void showHeldBack();
-    void placeInFrame(const QMargins &frame);
-    void followFrame(const QMargins &frame);
-    void checkPlacement();
 
     // First, so the window manager works out the frame while the fonts are being loaded.
-    std::unique_ptr<FrameExtentsRequest> m_frameExtents;
-    // The manager may also answer after the wait, start later, or be replaced.
-    std::unique_ptr<FrameWatch> m_frameWatch;
-    OuterPlacement m_placement;
-    std::optional<QMargins> m_announcedFrame;
-    QTimer *m_showLimit = nullptr;
-    bool m_showHeld = false;
-    bool m_showHeldOnce = false;
-    QTimer *m_frameSettled = nullptr;
-    QTimer *m_placementCheck = nullptr;
-    int m_placementRetries = 0;
+    WindowPlacement m_placement;
+    // The controls refer to these styles: ~TForm1 deletes the controls before they go.
     const Styles m_styles;
     std::unique_ptr<const LabelStyle> m_linkStyle;
     std::unique_ptr<lessons::LessonViewText> m_lessonText;
     bool m_formShown = false;
-    bool m_decorationsFitted = false;
     bool m_firstFrameQueued = false;
     bool m_controlsCreated = false;
     bool m_hiddenPagesCreated = false;

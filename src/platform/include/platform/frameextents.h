@@ -50,6 +50,9 @@ public:
         std::function<void()> reparented;
         // The client area's top-left corner on the screen.
         std::function<void(const QPoint &position)> moved;
+        // The manager has made the window full screen or maximised (in either direction), or
+        // has given it back its own state.
+        std::function<void(bool enlarged)> enlarged;
     };
 
     FrameWatch(QWidget *window, Handlers handlers);
@@ -61,14 +64,23 @@ public:
     std::optional<QRect> clientOnScreen() const;
     // Asks for the client area at `rect` on the screen, past what the toolkit believes it is.
     void configure(const QRect &rect) const;
+    // The frame as the windows show it, for a manager that frames the window and announces no
+    // frame (i3): how far the client area lies inside the manager's outermost window. None
+    // where the manager announces its frames, or has not framed the window.
+    std::optional<QMargins> unannouncedFrame() const;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
+    void noticeState() const;
+
     Handlers m_handlers;
     unsigned m_window = 0;
     unsigned m_root = 0;
     unsigned m_parent = 0;
     unsigned m_extentsAtom = 0;
+    unsigned m_stateAtom = 0;
+    unsigned m_fullScreenAtom = 0;
+    unsigned m_maximisedAtoms[2] = {0, 0};
     bool m_installed = false;
 };

@@ -6,8 +6,6 @@
 
 #include <optional>
 
-class QWidget;
-
 // The client rectangle, in logical pixels, that puts a frame of `frame` device pixels (what an
 // X11 window manager reports) onto the logical rectangle `outer` at `devicePixelRatio`. At a
 // ratio of 1 this is simply `outer` less the frame. At others the frame rarely is a whole number
@@ -37,6 +35,11 @@ public:
     // busy taking the window into its frame can lose a request. None when it is where it was
     // sent, or is to be left alone.
     std::optional<QRect> missed(const QRect &onScreen) const;
+    // The manager has made the window full screen or maximised it (while it insists), or has
+    // given it back its own size. Meanwhile its frames and positions are the manager's state,
+    // not a placement to follow (xfwm4 announces no frame while a window is full screen), and
+    // the next frame known afterwards places the window again, even when it is the same.
+    void enlarged(bool on);
 
     bool movedByUser() const { return m_movedByUser; }
 
@@ -50,18 +53,6 @@ private:
     bool m_arrived = false;
     bool m_newManager = false;
     bool m_movedByUser = false;
+    bool m_enlarged = false;
+    bool m_restored = false;
 };
-
-// Gives a top-level window the client rectangle `client` (logical pixels, from clientGeometry)
-// and fixes it at that size. Before the window is mapped, this is what the window manager frames;
-// afterwards it asks the manager to move and resize it.
-void setClientGeometry(QWidget *window, const QRect &client);
-
-// The ratio of device to logical pixels of a top-level window.
-qreal windowPixelRatio(const QWidget *window);
-
-// Fits a top-level window that has just been shown, before its first frame, into `outer`
-// (logical pixels) together with the decorations Qt draws around it itself, where it does: on
-// Wayland when the compositor leaves decorations to the client. Their size is known only once
-// the window is shown. Elsewhere the frame is not Qt's and this does nothing.
-void fitOwnDecorations(QWidget *window, const QSize &outer);

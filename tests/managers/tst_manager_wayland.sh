@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# tst_manager_wayland.sh BINARY COURSE_DIR COMPOSITOR
+# The real program on Wayland (QT_QPA_PLATFORM=wayland) under a real compositor, cage or mutter,
+# nested in the Xvfb of with-x11-session for a pointer, read from the protocol it speaks
+# (WAYLAND_DEBUG): the whole window, Qt's own decorations included, is 800 x 600 and of one size,
+# whatever the compositor asks (cage asks to maximise it again after every refusal); idle, the
+# program sends nothing and takes no CPU; under cage, a click on a title opens its lesson and
+# CIKIŞ ends the program with status 0. Run it inside with-x11-session --wm none.
+#
+# The compositors refuse to run as root, and wlroots takes the first free X display of :0 to
+# :32 for its XWayland: run as root, each runs as an unprivileged user in a mount and network
+# namespace of its own, with a private /tmp/.X11-unix (abstract sockets belong to the network
+# namespace) that holds only the Xvfb it is nested in.
+set -uo pipefail
+here=$(dirname "$0")
+bin=$1
+course=$2
+compositor=$3
+. "$here/../x11/results.sh"
+. "$here/managerlib.sh"
+
+work=$(mktemp -d)
+chmod 755 "$work"
+# What the compositor started, its session bus included (dbus-run-session leaves its daemon behind
+# when it is stopped), is found by the network namespace it runs in, or by its process group.
+stop_compositor() {
+    [ -n "${compositor_pid:-}" ] || return 0
+    local p
+    if [ -n "${namespace:-}" ]; then
+        for p in $(pgrep -u "$user"); do
+            [ "$(readlink "/proc/$p/ns/net" 2>/dev/null)" = "$namespace" ] && kill "$p" 2>/dev/null
+        done
+    else
+        kill -- "-$compositor_pid" 2>/dev/null
+    fi
+    compositor_pid=
+}
+cleanup() {
+    stop_compositor
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+user=$(manager_user) || { fail "no unprivileged user"; exit 1; }
+private_copy "$bin" "$course" "$work/copy"
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
+chown "$user" "$runtime"
+trace=$runtime/protocol
+files=$runtime/files
+status=$runtime/status
+
+# What the compositor starts: the program, its protocol and the files it opens recorded, and its
+# exit status kept. LeakSanitizer cannot work under strace, and Qt's Wayland platform leaves
+# allocations at exit anyway (tests/wayland); the X11 runs check our own code for leaks.
+cat >"$work/program.sh" <<PROGRAM
+#!/bin/sh
+cd "$course" || exit 1
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \\
+    strace -f -qq --seccomp-bpf -e trace=openat -o "$files" "$bin" 2>"$trace" &
+echo \$! >"$runtime/tracer"
+wait \$!
+echo \$? >"$status"
+PROGRAM
+chmod 755 "$work/program.sh"
+
+display=${DISPLAY#:}
+case $compositor in
+cage)
+    run=(env WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS=1 cage -- "$work/program.sh")
+    ;;
+mutter)
+    run=(env MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 dbus-run-session -- mutter --wayland --nested
+         --no-x11 --wayland-display=wayland-managers -- "$work/program.sh")
+    ;;
+*)
+    fail "unknown compositor $compositor"
+    exit 1
+    ;;
+esac
+environment=(env HOME="$runtime" XDG_RUNTIME_DIR="$runtime" DISPLAY="$DISPLAY")
+if [ "$(id -u)" -eq 0 ]; then
+    # The bind of the Xvfb socket comes before the private folder hides it. The inner script's
+    # variables are its own arguments.
+    # shellcheck disable=SC2016
+    setsid unshare --mount --net --propagation private sh -c '
+        set -e
+        mkdir "$1/x11"
+        mount --bind /tmp/.X11-unix "$1/x11"
+        mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix
+        touch "/tmp/.X11-unix/X$2"
+        mount --bind "$1/x11/X$2" "/tmp/.X11-unix/X$2"
+        shift 3
+        exec runuser -u "$0" -- "$@"' "$user" "$work" "$display" -- "${environment[@]}" \
+        "${run[@]}" >"$work/compositor.log" 2>&1 &
+else
+    setsid "${environment[@]}" "${run[@]}" >"$work/compositor.log" 2>&1 &
+fi
+compositor_pid=$!
+
+program=
+for _ in $(seq 200); do
+    # Found by its parent: other tests may run the program as the same user meanwhile.
+    [ -s "$runtime/tracer" ] && program=$(pgrep -P "$(cat "$runtime/tracer")" -x php-dersleri)
+    [ -n "$program" ] && grep -q 'wl_surface@[0-9]*\.attach' "$trace" 2>/dev/null && break
+    sleep 0.05
+done
+if [ "$(id -u)" -eq 0 ]; then
+    namespace=$(readlink "/proc/$compositor_pid/ns/net")
+    # Never the namespace of this script: that would be every process of the machine's.
+    [ "$namespace" = "$(readlink /proc/$$/ns/net)" ] && namespace=
+fi
+if [ -z "$program" ]; then
+    fail "$compositor: the program did not come up"
+    cat "$work/compositor.log"
+    summary
+    exit 1
+fi
+# settled: once the program has sent nothing for half a second (at most 6 s)
+settled() {
+    local last now same=0
+    last=$(wc -l <"$trace")
+    for _ in $(seq 60); do
+        sleep 0.1
+        now=$(wc -l <"$trace")
+        if [ "$now" = "$last" ]; then
+            same=$((same + 1))
+            [ "$same" -ge 5 ] && break
+        else
+            same=0
+            last=$now
+        fi
+    done
+}
+settled
+last() { grep -o "$1([^)]*)" "$trace" | tail -n1 | sed 's/.*(\(.*\))/\1/'; }
+geometry=$(last 'set_window_geometry')
+min=$(last 'xdg_toplevel@[0-9]*\.set_min_size')
+max=$(last 'xdg_toplevel@[0-9]*\.set_max_size')
+echo "$compositor: window geometry $geometry, client min $min, max $max," \
+    "$(grep -c 'unset_maximized' "$trace") refusals of maximise"
+check "$compositor: the whole window, decorations included" "$geometry" "0, 0, 800, 600"
+check "$compositor: of one size" "$min" "$max"
+
+# --- Idle: a request traded with the compositor for ever would show here
+requests=$(grep -c ' -> ' "$trace")
+idle=$(idle_cpu_ms "$program" 3)
+sent=$(($(grep -c ' -> ' "$trace") - requests))
+echo "$compositor: idle CPU $idle ms in 3 s, $sent requests sent"
+if [ "$idle" -le 100 ]; then
+    pass "$compositor: idle, the program takes no CPU to speak of"
+else
+    fail "$compositor: idle, the program took $idle ms of CPU in 3 s"
+fi
+if [ "$sent" -le 10 ]; then
+    pass "$compositor: idle, the program sends nothing to speak of"
+else
+    fail "$compositor: idle, the program sent $sent requests in 3 s"
+fi
+
+# --- Real input, where the compositor follows the pointer: cage shows the window at the top-left
+# corner of its output, which fills the Xvfb screen. Mutter's nested output does not follow
+# the pointer the X server moves (its buttons arrive, at a position of its own).
+if [ "$compositor" = cage ]; then
+    # Inside Qt's own decorations, 3 px at the left and 30 px above the window's client area.
+    click() {
+        xdotool mousemove $((3 + $1)) $((30 + $2))
+        sleep 0.2
+        xdotool click 1
+        sleep 0.3
+    }
+    click 16 91 # "PHP'ye Giriş", lesson 1
+    check "$compositor: a click on a title opens its lesson" \
+        "$(grep -o '"dersler/[^"]*"' "$files" | tr -d '"' | tr '\n' ' ')" "dersler/1.txt "
+    click 736 537 # "CIKIŞ"
+else
+    kill -TERM "$program"
+fi
+for _ in $(seq 100); do
+    [ -s "$status" ] && break
+    sleep 0.05
+done
+check "$compositor: the program ends with status 0" "$(cat "$status" 2>/dev/null)" 0
+
+summary
