@@ -7,9 +7,9 @@
 // the display, building and painting the window. With "--frame FILE" last, the first frame is
 // read back from the X server and saved (in the format its name ends in) before the end, to
 // compare frames.
-#include "app/startup.h"
 #include "ana/tform1.h"
 #include "app/application.h"
+#include "app/programidentity.h"
 #include "app/sessionend.h"
 #include "floorwindow.h"
 #include "platform/fontfamily.h"

@@ -3,7 +3,7 @@
 #include "ana/placement.h"
 #include "ana/tform1.h"
 #include "links/linktable.h"
-#include "platform/openlink.h"
+#include "links/openlink.h"
 #include "widgets/clicklabel.h"
 #include "widgets/picture.h"
 #include "widgets/textview.h"

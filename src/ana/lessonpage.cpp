@@ -5,7 +5,7 @@
 #include "lessons/catalogue.h"
 #include "lessons/lessonfile.h"
 #include "lessons/lessonpath.h"
-#include "widgets/lessonview.h"
+#include "lessons/lessonview.h"
 #include "widgets/textview.h"
 
 #include <QAccessible>

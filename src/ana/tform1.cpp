@@ -4,8 +4,8 @@
 #include "ana/action.h"
 #include "ana/framelayout.h"
 #include "ana/placement.h"
+#include "lessons/lessonview.h"
 #include "widgets/clicklabel.h"
-#include "widgets/lessonview.h"
 #include "widgets/picture.h"
 #include "widgets/textview.h"
 

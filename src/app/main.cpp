@@ -1,7 +1,9 @@
 #include "ana/tform1.h"
 #include "app/application.h"
+#include "app/connectingtodisplay.h"
+#include "app/displaychoice.h"
+#include "app/programidentity.h"
 #include "app/sessionend.h"
-#include "app/startup.h"
 
 int main(int argc, char **argv) {
     SessionEnd::catchSignals();

@@ -3,8 +3,8 @@
 // box is up. Nothing else differs from the program users get.
 #include "ana/tform1.h"
 #include "app/application.h"
+#include "app/programidentity.h"
 #include "app/sessionend.h"
-#include "app/startup.h"
 
 #include <QSocketNotifier>
 

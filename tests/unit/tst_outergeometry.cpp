@@ -57,6 +57,26 @@ private slots:
         QVERIFY2(std::abs(height - 600 * ratio) <= 1, QByteArray::number(height).constData());
     }
 
+    void aTieKeepsTheFrameOnTheScreen_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QMargins>("frame");
+        // An odd frame edge at 200 % lies half way between two logical pixels, as does a one
+        // pixel edge at 150 %: either is a device pixel from the corner.
+        QTest::newRow("thin @2") << 2.0 << QMargins(1, 1, 1, 1);
+        QTest::newRow("odd @2") << 2.0 << QMargins(3, 31, 5, 7);
+        QTest::newRow("thin @1.5") << 1.5 << QMargins(1, 1, 1, 1);
+    }
+    void aTieKeepsTheFrameOnTheScreen() {
+        // Of two places equally near, the one that leaves the frame's left and top edges on the
+        // screen: a border a pixel off the screen is one the user cannot grab.
+        QFETCH(qreal, ratio);
+        QFETCH(QMargins, frame);
+        const DeviceFrame got =
+            deviceFrame(clientGeometry({0, 0, 800, 600}, frame, ratio), frame, ratio);
+        QCOMPARE(got.left, 1);
+        QCOMPARE(got.top, 1);
+    }
+
     void wholeRatiosWithWholeFramesAreExact() {
         // At 100 % the result is exactly the outer rectangle less the frame, as it always was.
         QCOMPARE(clientGeometry({0, 0, 800, 600}, {1, 20, 1, 1}, 1.0), QRect(1, 20, 798, 579));

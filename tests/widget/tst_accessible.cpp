@@ -37,6 +37,8 @@ private slots:
     void charactersAreWhereTheyAreDrawn();
     void charactersOutOfViewAreNotOnTheScreen_data();
     void charactersOutOfViewAreNotOnTheScreen();
+    void linesReadBackwardsAreTheLinesReadForwards_data();
+    void linesReadBackwardsAreTheLinesReadForwards();
 
 private:
     QStringList visiblePages() const {
@@ -319,8 +321,14 @@ void TestAccessible::charactersAreWhereTheyAreDrawn() {
                                      .arg(shown.y())
                                      .arg(shown.height())));
             const bool onScreen = edit->viewport()->rect().contains(caret.center() - viewport);
+            // Anywhere on the character, its left half as much as its right one (where the
+            // nearest caret position is the one after it), names that character.
             if (onScreen && r.width() > 1)
                 QCOMPARE(text->offsetAtPoint(r.center()), o);
+            if (onScreen && r.width() >= 4) {
+                QCOMPARE(text->offsetAtPoint({r.left() + 1, r.center().y()}), o);
+                QCOMPARE(text->offsetAtPoint({r.right() - 1, r.center().y()}), o);
+            }
         }
         // Reading order: each line on the screen lies below the one before it, and what is
         // out of view lies outside the window, above it or below it as in the text.
@@ -382,6 +390,67 @@ void TestAccessible::charactersOutOfViewAreNotOnTheScreen() {
     cursor = edit->cursorForPosition(QPoint(10, area.height() / 2));
     QCOMPARE(text->characterRect(cursor.position()).topLeft(),
              edit->cursorRect(cursor).translated(area.topLeft()).topLeft());
+}
+
+void TestAccessible::linesReadBackwardsAreTheLinesReadForwards_data() {
+    QTest::addColumn<QByteArray>("view");
+    QTest::newRow("lesson") << QByteArray("Memo1");
+    QTest::newRow("announcement") << QByteArray("Memo2");
+}
+
+void TestAccessible::linesReadBackwardsAreTheLinesReadForwards() {
+    // A screen reader going up line by line (Orca's "previous line" in a text) asks for the line
+    // before the one it is on; above the first line there is none, and the reader stops there
+    // instead of reading the first line over and over.
+    QFETCH(QByteArray, view);
+    QByteArray lesson = "Birinci satir\r\n";
+    for (int i = 0; i < 12; ++i)
+        lesson += "Satir " + QByteArray::number(i) + " " +
+                  QByteArray("uzun bir c\xfcmle ").repeated(i % 4 == 0 ? 14 : 1) + "\r\n";
+    m_reader->writeLesson(1, lesson);
+    if (view == "Memo1")
+        m_form->OpenLesson(1);
+    else
+        press("Image12");
+    auto *edit = static_cast<QPlainTextEdit *>(control(m_form, view.constData()));
+    QTRY_VERIFY(edit->isVisible());
+    QAccessibleTextInterface *text = of(view.constData())->textInterface();
+    QVERIFY(text);
+    const int count = text->characterCount();
+    QVERIFY(count > 0);
+
+    // Line by line downwards, as in the test above: a line ends before its line break.
+    QList<std::pair<int, int>> forwards;
+    int start = 0;
+    int end = 0;
+    for (int offset = 0; offset < count; offset = qMax(end, offset + 1)) {
+        text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        if (start == offset && end > start)
+            forwards << std::pair{start, end};
+    }
+    QVERIFY(forwards.size() > (view == "Memo1" ? 12 : 2));
+
+    QList<std::pair<int, int>> backwards;
+    text->textAtOffset(count - 1, QAccessible::LineBoundary, &start, &end);
+    backwards.prepend(std::pair{start, end});
+    // Line by line upwards; an empty line is passed over as above.
+    for (;;) {
+        const QString line = text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end);
+        if (start == 0 && end == 0) {
+            QCOMPARE(line, QString());
+            break;
+        }
+        if (end > start)
+            backwards.prepend(std::pair{start, end});
+        QVERIFY2(backwards.size() <= forwards.size(), "read past the first line");
+    }
+    QCOMPARE(backwards, forwards);
+    // Before the first line, from anywhere in it: nothing, at the start.
+    QCOMPARE(text->textBeforeOffset(forwards.first().second / 2, QAccessible::LineBoundary, &start,
+                                    &end),
+             QString());
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 0);
 }
 
 PHPD_WIDGET_TEST_MAIN(TestAccessible)

@@ -45,6 +45,7 @@ private slots:
     void everyByteValueIsShownAndComparesAlike();
     void emptyLessonEmptiesTheView();
     void longUnbrokenLineWrapsAtTheEdge();
+    void theBarIsActiveWhenThereIsSomethingToScroll();
 
 private:
     void writeLesson(int n, const QByteArray &bytes);
@@ -388,6 +389,25 @@ void TestLessons::longUnbrokenLineWrapsAtTheEdge() {
     openByClick(13);
     QVERIFY(m_memo->document()->firstBlock().layout()->lineCount() > 1);
     QVERIFY(!m_memo->horizontalScrollBar()->isVisible());
+}
+
+void TestLessons::theBarIsActiveWhenThereIsSomethingToScroll() {
+    // The bar is always there; it is active only while the lesson shown has more lines than the
+    // view, whichever lesson the hidden view held before.
+    QByteArray longLesson;
+    for (int i = 1; i <= 100; ++i)
+        longLesson += "Sat\xfdr " + QByteArray::number(i) + "\r\n";
+    writeLesson(1, longLesson);
+    writeLesson(2, "K\xfdsa ders\r\n");
+    writeLesson(3, "");
+    QScrollBar *bar = m_memo->verticalScrollBar();
+    const std::pair<int, bool> steps[] = {{1, true}, {2, false}, {1, true}, {3, false}, {2, false}};
+    for (const auto &[lesson, active] : steps) {
+        openByClick(lesson);
+        QVERIFY(onLessonPage());
+        QVERIFY(bar->isVisible());
+        QVERIFY2(bar->isEnabled() == active, qPrintable(QString::number(lesson)));
+    }
 }
 
 PHPD_WIDGET_TEST_MAIN(TestLessons)

@@ -1,21 +1,11 @@
-# Shared by every end-to-end test, native or under Wine: counting results, and waiting for the
-# program to end by itself.
+# Shared by every end-to-end test of the program, native or under Wine: counting results
+# (tests/support/results.sh), the window's caption, and waiting for the program to end by itself.
 # shellcheck shell=bash
 # shellcheck disable=SC2034,SC2154 # caption is for the tests that source this; pid is theirs
 
-caption='Tolvarin Offline Javascript Dersler'
-failures=0
-passed=0
+. "$(dirname "${BASH_SOURCE[0]}")/../support/results.sh"
 
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "PASS: $*"; passed=$((passed + 1)); }
-check() { # check NAME ACTUAL EXPECTED
-    if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: got '$2', expected '$3'"; fi
-}
-summary() {
-    echo "$passed passed, $failures failed"
-    [ "$failures" -eq 0 ]
-}
+caption='Tolvarin Offline Javascript Dersler'
 
 # finish_within NAME SECONDS: the program ($pid) must end by itself with status 0 in that time.
 finish_within() {

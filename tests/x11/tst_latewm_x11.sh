@@ -14,6 +14,7 @@ ob_pid=
 trap '[ -n "$ob_pid" ] && kill -CONT "$ob_pid" 2>/dev/null; kill $(jobs -p) 2>/dev/null; wait; rm -rf "$wmhome"' EXIT
 
 manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p'; }
+clearlooks='1, 1, 20, 1' onyx='2, 2, 19, 2' # the two themes' frames, as xprop prints them
 # theme NAME: the openbox theme of the configuration the tests start openbox with. Onyx's frame
 # is 2, 2, 19, 2 (left, right, top, bottom); the default's 1, 1, 20, 1.
 theme() { sed "s|<name>Clearlooks</name>|<name>$1</name>|" /etc/xdg/openbox/rc.xml >"$wmhome/rc.xml"; }
@@ -61,6 +62,30 @@ managed() {
         sleep 0.1
     done
 }
+# placed_in FRAME: until the window manager has announced FRAME (left, right, top, bottom, as
+# xprop prints _NET_FRAME_EXTENTS) on the window and the reader has followed it: framed, shown,
+# and its whole at 0,0 800 x 600 (20 s at most, for a machine under load). What follows a new
+# frame is the reader's answer to that announcement, however long it is in coming.
+placed_in() {
+    for _ in $(seq 400); do
+        [ "$(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')" = "$1" ] &&
+            xprop -id "$win" WM_STATE 2>/dev/null | grep -q Normal &&
+            [ "$(outer_window "$win")" != "$win" ] &&
+            xwininfo -id "$win" | grep -q 'Map State: IsViewable' &&
+            [ "$(geometry)" = "0,0 800x600" ] && return
+        sleep 0.05
+    done
+}
+# reframed OUTER: until a new manager has taken the window into a frame of its own, another
+# window than OUTER, the old manager's (20 s at most)
+reframed() {
+    local outer
+    for _ in $(seq 400); do
+        outer=$(outer_window "$win")
+        [ "$outer" != "$1" ] && [ "$outer" != "$win" ] && return
+        sleep 0.05
+    done
+}
 geometry() { # outer X,Y WxH
     local outer bw
     outer=$(outer_window "$win")
@@ -80,11 +105,50 @@ given_up_waiting() {
     done
 }
 
+# --- A manager that was killed: its check window is gone, but the properties it set on the root
+# window stay, _NET_SUPPORTED with the frame request among them. Nobody would answer the
+# question, so the reader does not ask it (and does not hold its window back for an answer).
+# What is sent to the root window is seen by every client listening there, as xev is.
+start_openbox
+kill -KILL "$ob_pid"
+wait "$ob_pid" 2>/dev/null
+ob_pid=
+stale=$(manager)
+if [ -z "$stale" ] || xprop -id "$stale" >/dev/null 2>&1 ||
+    ! xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS; then
+    fail "the killed manager left no stale properties"
+fi
+xev -root -event substructure -event property >"$wmhome/root-events" 2>&1 &
+xev_pid=$!
+# Listening once xev has selected its events: it prints nothing until then, and this change of
+# a property of the root window from then on.
+for _ in $(seq 100); do
+    xprop -root -f PHPD_PROBE 8s -set PHPD_PROBE 1
+    grep -q . "$wmhome/root-events" && break
+    sleep 0.05
+done
+start || exit 1
+# Events reach a client in the order the server saw them: the request, made before the window
+# is mapped, would come before the window's MapNotify.
+mapped=$(printf 'window 0x%x, override' "$win") # how xev prints a MapNotify
+for _ in $(seq 200); do
+    grep -q "$mapped" "$wmhome/root-events" && break
+    sleep 0.05
+done
+kill "$xev_pid"
+wait "$xev_pid" 2>/dev/null
+check "a killed manager's stale properties: its window mapped" \
+    "$(grep -c -- "$mapped" "$wmhome/root-events")" 1
+check "a killed manager's stale properties: no question of the frame" \
+    "$(grep -c _NET_REQUEST_FRAME_EXTENTS "$wmhome/root-events")" 0
+check "a killed manager's stale properties: the client is the whole window" "$(geometry)" "0,0 800x600"
+end_reader "a killed manager's stale properties"
+
 # --- A manager that starts after the reader has shown its window
 start || exit 1
 check "no manager yet: the client is the whole window" "$(geometry)" "0,0 800x600"
 start_openbox
-managed
+placed_in "$clearlooks"
 check_placed "manager started late"
 end_reader "manager started late"
 stop_openbox
@@ -107,7 +171,7 @@ for _ in $(seq 1000); do
     sleep 0.005
 done
 check "manager answered late: first seen at" "$first" "0,0 800x600"
-managed
+placed_in "$clearlooks"
 check_placed "manager answered late"
 end_reader "manager answered late"
 
@@ -119,15 +183,14 @@ given_up_waiting
 sleep 2
 kill -CONT "$ob_pid"
 win=$w
-managed
+placed_in "$clearlooks"
 check_placed "manager answered after the reader stopped holding back"
 
 # --- The frame changes while the window is up: a new theme
 theme Onyx
 HOME=$wmhome openbox --reconfigure
-sleep 0.5
-managed
-check "theme changed: frame" "$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //')" "2, 2, 19, 2"
+placed_in "$onyx"
+check "theme changed: frame" "$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //')" "$onyx"
 check_placed "theme changed"
 end_reader "theme changed"
 stop_openbox
@@ -136,11 +199,13 @@ stop_openbox
 theme Clearlooks
 start_openbox
 start
-managed
+placed_in "$clearlooks"
 check_placed "before the manager is replaced"
+before=$(outer_window "$win")
 theme Onyx
 start_openbox --replace
-managed
+reframed "$before"
+placed_in "$onyx"
 check_placed "manager replaced"
 
 # --- Once the user has moved the window, it stays where the user put it (the frame's top-left
@@ -150,15 +215,54 @@ xdotool mousemove 400 10 sleep 0.1 mousedown 1 sleep 0.1 mousemove 420 30 sleep 
 sleep 0.5
 managed
 check "moved by the user" "$(geometry)" "100,100 800x600"
+before=$(outer_window "$win")
 theme Clearlooks
 start_openbox --replace
+reframed "$before"
+for _ in $(seq 400); do
+    [ "$(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')" = "$clearlooks" ] && break
+    sleep 0.05
+done
 managed
 read -r x y _ < <(geometry | tr ',' ' ')
-[ "${x#-}" -ge 0 ] && [ $((x - 100)) -le 2 ] && [ $((100 - x)) -le 2 ] &&
-    [ $((y - 100)) -le 2 ] && [ $((100 - y)) -le 2 ] &&
-    pass "moved, then the manager is replaced: left where the user put it ($x,$y)" ||
+if [ "${x#-}" -ge 0 ] && [ $((x - 100)) -le 2 ] && [ $((100 - x)) -le 2 ] &&
+    [ $((y - 100)) -le 2 ] && [ $((100 - y)) -le 2 ]; then
+    pass "moved, then the manager is replaced: left where the user put it ($x,$y)"
+else
     fail "moved, then the manager is replaced: got $x,$y, expected 100,100 within 2 pixels"
+fi
 end_reader "moved by the user"
 stop_openbox
+
+# --- A manager that is busy for a while after it announces the frame, and drops the requests
+# made meanwhile (tests/support/busywm.py; its frame: 3, 3, 25, 3, or 5, 5, 30, 5 for the
+# second). A frame announced is followed once the manager has been quiet for a while, so that
+# a manager busy for a moment loses no request; one busy for longer loses the first, and the
+# reader, finding its window elsewhere than it asked, asks again.
+busy_log=$wmhome/busywm.log
+# busy_wm MILLISECONDS FRAME: sets busy_pid once the manager has framed the windows that are up
+busy_wm() {
+    : >"$busy_log"
+    /usr/bin/python3 "$(dirname "$0")/../support/busywm.py" "$1" "$2" "$busy_log" &
+    busy_pid=$!
+    for _ in $(seq 200); do
+        grep -q '^ready' "$busy_log" && return
+        sleep 0.05
+    done
+    fail "the busy manager did not start"
+}
+stop_busy_wm() { kill "$busy_pid" 2>/dev/null; wait "$busy_pid" 2>/dev/null; }
+start || exit 1
+busy_wm 30 3,3,25,3
+placed_in "3, 3, 25, 3"
+check_placed "a manager busy for a moment"
+check "a manager busy for a moment lost no request" \
+    "$(grep -c '^dropped' "$busy_log")" 0
+stop_busy_wm
+busy_wm 200 5,5,30,5
+placed_in "5, 5, 30, 5"
+check_placed "a manager busy for longer, asked again ($(grep -c '^dropped' "$busy_log") request(s) lost)"
+end_reader "busy managers"
+stop_busy_wm
 
 summary

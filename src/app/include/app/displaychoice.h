@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+// Which display the program connects to: Qt's platform (X11 or Wayland) chosen before the
+// application object is made, and the line a start says when that display cannot be reached.
+
 // What start-up knows of the session when it picks Qt's platform: the variables as the process
 // got them (empty when unset) and whether the command line names a platform itself.
 struct SessionFacts {
@@ -55,3 +58,12 @@ private:
     std::vector<char *> m_argv; // ends with a null pointer, as a main's own does
     int m_argc = 0;
 };
+
+// Before the application object: in a Wayland session, X11 where XWayland offers it (see
+// preferredPlatform); a platform the user names wins. The application object is made from the
+// command line this returns.
+PlatformArguments choosePlatform(int argc, char **argv);
+
+// displayFailure for this process: the platform `arguments` name, else QT_QPA_PLATFORM's, and
+// the session's displays.
+std::string displayFailureFor(const PlatformArguments &arguments);

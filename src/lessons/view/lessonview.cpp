@@ -1,4 +1,4 @@
-#include "widgets/lessonview.h"
+#include "lessons/lessonview.h"
 
 #include "lessons/documenttext.h"
 

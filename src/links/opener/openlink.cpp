@@ -1,4 +1,4 @@
-#include "platform/openlink.h"
+#include "links/openlink.h"
 
 #include <QByteArray>
 #include <QDesktopServices>

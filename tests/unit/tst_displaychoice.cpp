@@ -1,11 +1,11 @@
-#include "app/platformchoice.h"
+#include "app/displaychoice.h"
 
 #include <QTest>
 
 #include <array>
 #include <vector>
 
-class TestPlatformChoice final : public QObject {
+class TestDisplayChoice final : public QObject {
     Q_OBJECT
 private slots:
     void choice_data() {
@@ -101,7 +101,51 @@ private slots:
         QCOMPARE(QByteArray(arguments.platform().data(), qsizetype(arguments.platform().size())),
                  named);
     }
+
+    // The one line a start says when it cannot reach its display names the display it tried:
+    // Qt's default platform here is X11, so no platform named is the X11 display.
+    void displayFailure_data() {
+        QTest::addColumn<QByteArray>("program");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QByteArray>("waylandDisplay");
+        QTest::addColumn<QByteArray>("x11Display");
+        QTest::addColumn<QByteArray>("expected");
+        auto row = [](const char *name, const char *program, const char *platform,
+                      const char *wayland, const char *x11, const char *expected) {
+            QTest::newRow(name) << QByteArray(program) << QByteArray(platform)
+                                << QByteArray(wayland) << QByteArray(x11) << QByteArray(expected);
+        };
+        row("Qt's default, no DISPLAY", "/usr/bin/php-dersleri", "", "", "",
+            "php-dersleri: cannot reach the display (DISPLAY is not set)");
+        row("Qt's default, DISPLAY set", "./php-dersleri", "", "wayland-0", ":7",
+            "php-dersleri: cannot reach the display \":7\"");
+        row("xcb, no DISPLAY", "php-dersleri", "xcb", "", "",
+            "php-dersleri: cannot reach the display (DISPLAY is not set)");
+        row("xcb with a plugin option", "php-dersleri", "xcb:nodbus", "", ":1",
+            "php-dersleri: cannot reach the display \":1\"");
+        row("wayland, no WAYLAND_DISPLAY", "php-dersleri", "wayland", "", ":0",
+            "php-dersleri: cannot reach the Wayland display (WAYLAND_DISPLAY is not set)");
+        row("wayland-egl", "php-dersleri", "wayland-egl", "wayland-1", "",
+            "php-dersleri: cannot reach the Wayland display \"wayland-1\"");
+        row("another platform", "php-dersleri", "vnc", "", ":0",
+            "php-dersleri: cannot reach the display (platform \"vnc\")");
+        row("renamed, Windows path", "C:\\Dersler\\okuyucu.exe", "windows", "", "",
+            "okuyucu.exe: cannot reach the display (platform \"windows\")");
+        row("no program name", "", "", "", "",
+            "php-dersleri: cannot reach the display (DISPLAY is not set)");
+    }
+    void displayFailure() {
+        QFETCH(QByteArray, program);
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, waylandDisplay);
+        QFETCH(QByteArray, x11Display);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(QByteArray::fromStdString(
+                     ::displayFailure(program.toStdString(), platform.toStdString(),
+                                      waylandDisplay.toStdString(), x11Display.toStdString())),
+                 expected);
+    }
 };
 
-QTEST_APPLESS_MAIN(TestPlatformChoice)
-#include "tst_platformchoice.moc"
+QTEST_APPLESS_MAIN(TestDisplayChoice)
+#include "tst_displaychoice.moc"

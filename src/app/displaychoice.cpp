@@ -1,4 +1,17 @@
-#include "app/platformchoice.h"
+#include "app/displaychoice.h"
+
+#include <QtGlobal>
+
+#include <cstdlib>
+
+namespace {
+
+[[maybe_unused]] std::string_view variable(const char *name) {
+    const char *value = std::getenv(name);
+    return value ? value : "";
+}
+
+} // namespace
 
 std::string preferredPlatform(const SessionFacts &session) {
     if (!session.qtPlatform.empty() || session.platformArgument)
@@ -56,4 +69,28 @@ std::string displayFailure(std::string_view program, std::string_view platform,
         return line.append(" \"").append(x11Display).append("\"");
     }
     return line.append(" (platform \"").append(platform).append("\")");
+}
+
+PlatformArguments choosePlatform(int argc, char **argv) {
+#ifdef Q_OS_WIN
+    // One platform only. Wine hands the Linux desktop's environment to Windows programs, and
+    // its session variables must not send Qt looking for a Linux platform plugin.
+    return {argc, argv, {}};
+#else
+    const SessionFacts session{variable("QT_QPA_PLATFORM"), variable("WAYLAND_DISPLAY"),
+                               variable("XDG_SESSION_TYPE"), variable("DISPLAY"),
+                               namesPlatform({argv + 1, std::size_t(argc > 1 ? argc - 1 : 0)})};
+    return {argc, argv, preferredPlatform(session)};
+#endif
+}
+
+std::string displayFailureFor(const PlatformArguments &arguments) {
+#ifdef Q_OS_WIN
+    return displayFailure(arguments.program(), "windows", {}, {});
+#else
+    const std::string_view platform =
+        arguments.platform().empty() ? variable("QT_QPA_PLATFORM") : arguments.platform();
+    return displayFailure(arguments.program(), platform, variable("WAYLAND_DISPLAY"),
+                          variable("DISPLAY"));
+#endif
 }

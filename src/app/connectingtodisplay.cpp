@@ -1,56 +1,14 @@
-#include "app/startup.h"
+#include "app/connectingtodisplay.h"
 
-#include "accessibility/accessibility.h"
-#include "app/apptitle.h"
-#include "app/platformchoice.h"
-
-#include <QApplication>
-#include <QIcon>
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <string_view>
+#include <string>
 #include <vector>
-
-#ifndef Q_OS_WIN
-#include <unistd.h>
-#endif
-
-namespace {
-
-// The file the process runs, as the kernel knows it: renaming the executable renames the
-// program. Cheaper than Qt's own search for it, which start-up would wait for.
-QString executablePath() {
-#ifndef Q_OS_WIN
-    char path[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
-    if (n > 0 && std::size_t(n) < sizeof path)
-        return QString::fromLocal8Bit(path, n);
-#endif
-    // On Windows this is the module's own file name, which the system tells at once.
-    return QApplication::applicationFilePath();
-}
-
-[[maybe_unused]] std::string_view variable(const char *name) {
-    const char *value = std::getenv(name);
-    return value ? value : "";
-}
-
-} // namespace
-
-PlatformArguments choosePlatform(int argc, char **argv) {
-#ifdef Q_OS_WIN
-    // One platform only. Wine hands the Linux desktop's environment to Windows programs, and
-    // its session variables must not send Qt looking for a Linux platform plugin.
-    return {argc, argv, {}};
-#else
-    const SessionFacts session{variable("QT_QPA_PLATFORM"), variable("WAYLAND_DISPLAY"),
-                               variable("XDG_SESSION_TYPE"), variable("DISPLAY"),
-                               namesPlatform({argv + 1, std::size_t(argc > 1 ? argc - 1 : 0)})};
-    return {argc, argv, preferredPlatform(session)};
-#endif
-}
 
 namespace {
 
@@ -100,15 +58,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 ConnectingToDisplay::ConnectingToDisplay(const PlatformArguments &arguments) {
     Holding &state = holding();
     const std::lock_guard lock(state.mutex);
-    const std::string_view program = arguments.program();
-#ifdef Q_OS_WIN
-    state.failure = displayFailure(program, "windows", {}, {});
-#else
-    const std::string_view platform =
-        arguments.platform().empty() ? variable("QT_QPA_PLATFORM") : arguments.platform();
-    state.failure =
-        displayFailure(program, platform, variable("WAYLAND_DISPLAY"), variable("DISPLAY"));
-#endif
+    state.failure = displayFailureFor(arguments);
     state.holding = true;
     state.previous = qInstallMessageHandler(holdMessage);
 }
@@ -135,13 +85,4 @@ void ConnectingToDisplay::connected() {
         if (state.previous)
             state.previous(m.type, context, m.text);
     }
-}
-
-void prepareApplication(QApplication &) {
-    QApplication::setApplicationName(applicationTitle(executablePath()));
-    accessibility::install();
-}
-
-void giveProgramIcon(QApplication &app) {
-    app.setWindowIcon(QIcon(QStringLiteral(":/mainicon.ico")));
 }

@@ -1,0 +1,67 @@
+#include "accessibility/accessibility.h"
+#include "support/window.h"
+
+#include <QAccessible>
+
+using namespace support;
+
+namespace {
+
+// What a listening screen reader is told about the lesson view, and whether the view was
+// visible when it was told: a reader looks at the view as soon as it hears of a change, and
+// keeps what it saw.
+struct Heard {
+    QAccessible::Event type;
+    bool visible;
+};
+QList<Heard> heard;
+QObject *watched = nullptr;
+QAccessible::UpdateHandler bridge = nullptr;
+
+void listen(QAccessibleEvent *event) {
+    if (watched && event->object() == watched)
+        heard << Heard{event->type(), static_cast<QWidget *>(watched)->isVisible()};
+    if (bridge)
+        bridge(event);
+}
+
+} // namespace
+
+// The reader with a screen reader listening on the accessibility bus: run on X11 with one
+// (tests/atspi/with-atspi-bus), where Qt's bridge switches accessibility on.
+class TestListened final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        accessibility::install();
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        bridge = QAccessible::installUpdateHandler(listen);
+    }
+
+    void theViewIsToldOfItsLessonOnlyOnceShown() {
+        Reader reader;
+        reader.writeLesson(1, "PHP'ye Giri\xfe\r\nilk ders\r\n");
+        reader.writeLesson(2, "De\xf0i\xfe\x6b\x65nler\r\nikinci ders\r\n");
+        showReader(reader);
+        TForm1 *form = reader.form.get();
+        watched = control(form, "Memo1");
+        // First from a lesson page never shown, then from one hidden again.
+        for (int lesson : {1, 2}) {
+            heard.clear();
+            click(titleOf(form, lesson));
+            QTRY_VERIFY(control(form, "Panel2")->isVisible());
+            QVERIFY2(!heard.isEmpty(), "the reader heard nothing of the view");
+            for (const Heard &h : std::as_const(heard))
+                QVERIFY2(h.visible,
+                         qPrintable(QStringLiteral("lesson %1: event %2 of a hidden view")
+                                        .arg(lesson)
+                                        .arg(int(h.type))));
+            click(control(form, "Label54"));
+            QTRY_VERIFY(control(form, "Panel1")->isVisible());
+        }
+        watched = nullptr;
+    }
+};
+
+PHPD_WIDGET_TEST_MAIN(TestListened)
+#include "tst_listened.moc"
