@@ -509,10 +509,12 @@ try:
     def handed():
         return open(opened).read().split() if os.path.exists(opened) else []
 
-    # Each of Orca's clicks on the link hands the address on once (Orca clicks once more where
-    # it thinks the first missed): all of them have arrived once there are as many.
-    got = wait_for(lambda: len(handed()) >= max(1, speech.poll().clicks - clicks) and handed(),
-                   20)
+    # Orca clicks once more where it thinks the first click missed; a second click close
+    # after the first is a double click, which hands nothing on. Whatever came of them has
+    # come once Orca has handled the key and the address has arrived.
+    got = wait_for(handed, 20)
+    wait_for(lambda: len(handed()) >= speech.poll().clicks - clicks, 2)
+    got = handed()
     check("KP_Divide on a link hands exactly its address to the browser",
           bool(got) and set(got) == {address}, got)
 
