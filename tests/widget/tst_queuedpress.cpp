@@ -48,10 +48,10 @@ void TestQueuedPress::aPressQueuedBehindAPageChangeDoesNothing_data() {
     QTest::addColumn<QString>("page");
     // The logo leaves the contents page: the title pressed after it is gone from the screen by
     // the time its click comes.
-    QTest::newRow("logo, then a title") << QByteArray("Image12") << QByteArray("Label2")
-                                        << u"Panel3"_qs;
-    QTest::newRow("credit line, then a title") << QByteArray("Label1") << QByteArray("Label2")
-                                               << u"Panel3"_qs;
+    QTest::newRow("logo, then a title")
+        << QByteArray("Image12") << QByteArray("Label2") << u"Panel3"_qs;
+    QTest::newRow("credit line, then a title")
+        << QByteArray("Label1") << QByteArray("Label2") << u"Panel3"_qs;
     // Both still on the screen when clicked: both act, in order.
     QTest::newRow("title, then the contents command")
         << QByteArray("Label2") << QByteArray("Label54") << u"Panel1"_qs;
