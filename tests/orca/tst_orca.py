@@ -59,6 +59,7 @@ class Speech:
         self.lines = []  # (text, language, is_echo)
         self.handled = []  # (key name, number of lines said by then)
         self.clicks = 0
+        self.routed = None  # where Orca last moved the pointer to
         self.language = None
         self.echo = False
 
@@ -82,6 +83,9 @@ class Speech:
                 self.handled.append((line.split("'")[1], len(self.lines)))
             elif "EVENT SYNTHESIZER: Generating b1c mouse event" in line:
                 self.clicks += 1
+            elif "EVENT SYNTHESIZER: Generating abs mouse event at " in line:
+                m = re.search(r"at (\d+),(\d+)", line)
+                self.routed = (int(m.group(1)), int(m.group(2))) if m else None
         return self
 
     def said(self, start=0):
@@ -155,6 +159,26 @@ def press(keyname, modifier=None, within=10):
         return answer
     xdotool("key", keyname)
     return quiet_after(start, within)
+
+
+def pointer():
+    out = subprocess.run(["xdotool", "getmouselocation"], capture_output=True, text=True).stdout
+    m = re.search(r"x:(\d+) y:(\d+)", out)
+    return (int(m.group(1)), int(m.group(2))) if m else None
+
+
+def click_reviewed():
+    """Clicks the item flat review is on, as an Orca user does: the pointer routed to it first
+    (Orca+KP_Divide), then KP_Divide. Orca checks that its click moved the pointer, and reading
+    the pointer back too soon on a busy machine it takes the click for a miss and clicks again
+    (where the first click has opened a lesson, into its view); with the pointer already there
+    it has nothing to doubt."""
+    speech.routed = None
+    review("KP_Divide", orca_key=True)
+    if not wait_for(lambda: speech.poll().routed and pointer() == speech.routed, 10):
+        print(f"NOTE: the pointer is at {pointer()}, Orca routed it to {speech.routed}",
+              flush=True)
+    review("KP_Divide")
 
 
 def lesson_lines(n):
@@ -348,7 +372,7 @@ try:
     # --- KP_Divide on a title opens exactly that lesson, and Orca names it
     check("flat review reaches foreach", review_to("foreach"), "never reached")
     start, clicks = len(speech.poll().lines), speech.clicks
-    review("KP_Divide")
+    click_reviewed()
     # The page is announced by the lesson's name. Where Orca's click seemed to miss (the
     # pointer had not moved yet when it looked), Orca clicks once more; that click lands on
     # the lesson's view, and Orca names the view, by the lesson's name, instead of the page.
@@ -447,11 +471,11 @@ try:
     LONG = "PHP-MySQL İlişkisi"
     check("flat review reaches the contents banner", review_to("İçindekiler"), "never reached")
     start = len(speech.poll().lines)
-    review("KP_Divide")
+    click_reviewed()
     wait_for(lambda: "İçindekiler." in speech.said(start), 20)
     check("flat review reaches the long lesson", review_to(LONG), "never reached")
     start = len(speech.poll().lines)
-    review("KP_Divide")
+    click_reviewed()
     wait_for(lambda: [s for s in speech.said(start) if same_words(s).startswith(LONG)], 20)
     wait_for(lambda: text_view(LONG), 10)
     lines = flat_review()
@@ -467,7 +491,7 @@ try:
     # --- The courses page: every link, the announcement; a link hands exactly its address on
     check("flat review reaches the logo", review_to("Kurslar"), "never reached")
     start = len(speech.poll().lines)
-    review("KP_Divide")
+    click_reviewed()
     wait_for(lambda: "Kurslar." in speech.said(start), 20)
     lines = flat_review()
     print("FLAT REVIEW, courses page:", *lines, sep="\n  ")
@@ -503,7 +527,7 @@ try:
 
     check("flat review reaches the PHP link", review_to("PHP"), "never reached")
     start, clicks = len(speech.poll().lines), speech.clicks
-    review("KP_Divide")
+    click_reviewed()
     address = f"{site}/default.asp?bolum=php"
 
     def handed():
