@@ -60,6 +60,7 @@ class Speech:
         self.handled = []  # (key name, number of lines said by then)
         self.clicks = 0
         self.routed = None  # where Orca last moved the pointer to
+        self.caret_moves = 0
         self.language = None
         self.echo = False
 
@@ -81,6 +82,8 @@ class Speech:
                 self.language = m.group(1) if m else None
             elif line.startswith("^^^^^ CONSUME ATSPI_KEY_PRESSED_EVENT: '"):
                 self.handled.append((line.split("'")[1], len(self.lines)))
+            elif "EVENT MANAGER: object:text-caret-moved for" in line:
+                self.caret_moves += 1
             elif "EVENT SYNTHESIZER: Generating b1c mouse event" in line:
                 self.clicks += 1
             elif "EVENT SYNTHESIZER: Generating abs mouse event at " in line:
@@ -236,36 +239,56 @@ def enter_review():
         review("KP_Subtract")
 
 
+def undisturbed(walk, what):
+    """Runs `walk`, a series of flat review keys, until no caret moved in the program meanwhile.
+    Under load Qt's bridge gives up waiting for Orca's answer to a key after 100 ms and hands
+    the key to the program as well ("keyEventError NoReply"): KP_Page_Up becomes Page Up in the
+    text view, the caret moves, and Orca starts its review afresh from the caret, in the middle
+    of the walk. The walk is begun again from its start, with flat review begun anew."""
+    for attempt in range(3):
+        moves = speech.poll().caret_moves
+        result = walk()
+        if speech.poll().caret_moves == moves:
+            return result
+        print(f"NOTE: the caret moved during {what}: begun again", flush=True)
+    return result
+
+
 def flat_review():
     """Every line of the window, top to bottom, as flat review speaks them."""
-    enter_review()
-    lines = review("KP_Home", orca_key=True)[-1:]
-    for _ in range(80):
-        answer = review("KP_Page_Up")
-        if not answer or answer[-1] == lines[-1]:
-            break
-        lines.append(answer[-1])
-    return lines
+    def walk():
+        enter_review()
+        lines = review("KP_Home", orca_key=True)[-1:]
+        for _ in range(80):
+            answer = review("KP_Page_Up")
+            if not answer or answer[-1] == lines[-1]:
+                break
+            lines.append(answer[-1])
+        return lines
+    return undisturbed(walk, "flat review")
 
 
 def review_to(item, exact=None):
     """Moves flat review to the item `item` (a control's name, or a line that fully matches
     `exact`) and returns whether it got there."""
-    line = review("KP_Home", orca_key=True)
-    for _ in range(80):
-        if line and item in line[-1]:
-            break
-        line = review("KP_Page_Up")
-        if not line:
-            return False
-    # Items are words: a name of several words is reached at its first.
-    first = item.split()[0]
-    for _ in range(40):
-        answer = review("KP_Begin")
-        if any(same_words(s) == first or (exact and re.fullmatch(exact, s)) for s in answer):
-            return True
-        review("KP_Right")
-    return False
+    def walk():
+        line = review("KP_Home", orca_key=True)
+        for _ in range(80):
+            if line and item in line[-1]:
+                break
+            line = review("KP_Page_Up")
+            if not line:
+                return False
+        # Items are words: a name of several words is reached at its first.
+        first = item.split()[0]
+        for _ in range(40):
+            answer = review("KP_Begin")
+            if any(same_words(s) == first or (exact and re.fullmatch(exact, s))
+                   for s in answer):
+                return True
+            review("KP_Right")
+        return False
+    return undisturbed(walk, f"the way to {item}")
 
 
 def without_titles(lines, titles):
