@@ -1,12 +1,17 @@
 #include "accessibility/accessibility.h"
 
 #include "accessibility/accessibleclickarea.h"
+#include "accessibility/accessiblescrollbar.h"
 #include "accessibility/accessibletextview.h"
+#include "accessibility/accessiblewidget.h"
 #include "widgets/clickarea.h"
 #include "widgets/textview.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
+#include <QEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -28,9 +33,40 @@ QAccessibleInterface *factory(const QString &className, QObject *object) {
     // Qt's own interface for a plain top-level widget calls it a filler; it is the application's
     // frame, and its name is the caption.
     if (className == u"TForm1")
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new AccessibleWidget(widget, QAccessible::Window);
+    if (className == u"QScrollBar")
+        return new AccessibleScrollBar(static_cast<QScrollBar *>(widget));
+    // Asked last, for a widget no class above it matched: a page, a view's viewport. What Qt
+    // would make of it, placed in device pixels.
+    if (className == u"QWidget")
+        return new AccessibleWidget(widget, QAccessible::Client);
     return nullptr;
 }
+
+// Names the page once the window is first active: the window's own activation (Qt's focus event
+// for it) comes first, so the page is where the reader stays.
+class StartAnnouncer final : public QObject {
+public:
+    explicit StartAnnouncer(QWidget *page) : QObject(page), m_page(page) {
+        page->window()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::WindowActivate && watched == m_page->window()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                if (m_page->isVisible() && m_page->window()->isActiveWindow())
+                    announcePage(m_page);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_page;
+};
 
 } // namespace
 
@@ -43,6 +79,10 @@ void announcePage(QWidget *page) {
         return;
     QAccessibleEvent event(page, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
+}
+
+void announceAtStart(QWidget *page) {
+    new StartAnnouncer(page);
 }
 
 void setQuietName(QWidget *widget, const QString &name) {

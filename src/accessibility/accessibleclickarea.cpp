@@ -1,9 +1,12 @@
 #include "accessibility/accessibleclickarea.h"
 
 #include "accessibility/accessibility.h"
+#include "accessibility/devicepixels.h"
 
 #include "widgets/clickarea.h"
 #include "widgets/clicklabel.h"
+
+#include <QPointer>
 
 AccessibleClickArea::AccessibleClickArea(ClickArea *area) : QAccessibleWidget(area) {}
 
@@ -46,8 +49,19 @@ void AccessibleClickArea::doAction(const QString &actionName) {
         return;
     // Queued, the click comes from the event loop as a real one does: whatever it opens (an
     // error box among them) does not hold up the reader's call, and a failure is reported the
-    // same way.
-    QMetaObject::invokeMethod(area(), &ClickArea::clicked, Qt::QueuedConnection);
+    // same way. Another press queued before it may have hidden the page meanwhile (the logo,
+    // then a title): then nobody could have clicked the control any more, and nothing happens.
+    QMetaObject::invokeMethod(
+        area(),
+        [area = QPointer<ClickArea>(area())] {
+            if (area && area->isVisible())
+                emit area->clicked();
+        },
+        Qt::QueuedConnection);
+}
+
+QRect AccessibleClickArea::rect() const {
+    return accessibility::toDevicePixels(widget(), QAccessibleWidget::rect());
 }
 
 QStringList AccessibleClickArea::keyBindingsForAction(const QString &) const {

@@ -1,6 +1,7 @@
 #include "accessibility/accessibletextview.h"
 
 #include "accessibility/accessibility.h"
+#include "accessibility/devicepixels.h"
 #include "widgets/textview.h"
 
 #include <QTextBlock>
@@ -20,6 +21,10 @@ void *AccessibleTextView::interface_cast(QAccessible::InterfaceType t) {
     if (t == QAccessible::EditableTextInterface)
         return static_cast<QAccessibleEditableTextInterface *>(this);
     return QAccessibleWidget::interface_cast(t);
+}
+
+QRect AccessibleTextView::rect() const {
+    return accessibility::toDevicePixels(widget(), QAccessibleWidget::rect());
 }
 
 QAccessible::State AccessibleTextView::state() const {
@@ -155,7 +160,7 @@ QRect AccessibleTextView::characterRect(int offset) const {
     const QRect shown(QPoint(drawn.left(), qMax(drawn.top(), viewport.top())),
                       QPoint(drawn.right(), qMin(drawn.bottom(), viewport.bottom())));
     if (shown.height() > 0)
-        return shown.translated(origin);
+        return accessibility::toDevicePixels(widget(), shown.translated(origin));
     // Scrolled out of the view, the character is nowhere on the screen: it has no size. Where
     // the view ends something else is drawn (the footer), and a reader that clips by the
     // window (Orca's flat review) would review the character there and click that. Outside the
@@ -164,11 +169,12 @@ QRect AccessibleTextView::characterRect(int offset) const {
     // finds the lines in view in their order.
     const QRect window = view()->window()->frameGeometry();
     const int y = drawn.bottom() < viewport.top() ? window.top() - 1 : window.bottom() + 2;
-    return {origin.x() + drawn.left(), y, 0, 0};
+    return accessibility::toDevicePixels(widget(), {origin.x() + drawn.left(), y, 0, 0});
 }
 
 int AccessibleTextView::offsetAtPoint(const QPoint &point) const {
-    return view()->characterAt(view()->viewport()->mapFromGlobal(point));
+    const QPoint logical = accessibility::fromDevicePixels(widget(), point);
+    return view()->characterAt(view()->viewport()->mapFromGlobal(logical));
 }
 
 void AccessibleTextView::scrollToSubstring(int, int) {
@@ -176,10 +182,12 @@ void AccessibleTextView::scrollToSubstring(int, int) {
 }
 
 QString AccessibleTextView::attributes(int, int *startOffset, int *endOffset) const {
-    // One font and colour throughout: no attribute sets a run apart.
+    // One font and colour throughout: no attribute sets a run apart. The text is Turkish
+    // whatever the desktop's language; a reader that speaks by the text's language (Orca) then
+    // takes a Turkish voice.
     *startOffset = 0;
     *endOffset = characterCount();
-    return {};
+    return QStringLiteral("language:tr-TR;");
 }
 
 void AccessibleTextView::deleteText(int startOffset, int endOffset) {

@@ -1,3 +1,4 @@
+#include "accessibility/accessibility.h"
 #include "ana/action.h"
 #include "ana/placement.h"
 #include "ana/tform1.h"
@@ -28,4 +29,6 @@ void TForm1::createContentsPage() {
         const int lesson = title->lesson;
         connect(label, &ClickArea::clicked, this, guarded([this, lesson] { OpenLesson(lesson); }));
     }
+    // The page the program starts on is named to a screen reader as every later one is.
+    accessibility::announceAtStart(Panel1);
 }

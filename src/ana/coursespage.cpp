@@ -53,6 +53,9 @@ void TForm1::createCoursesPage() {
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(483, 17, 254, 160);
     Memo2->setReadOnly(true);
+    // Read-only, the view keeps a caret the keys move, so that a screen reader reads it line by
+    // line, word by word.
+    Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     accessibility::setQuietName(Memo2, QStringLiteral("Duyuru"));
     Memo2->setTextWhenShown(tableText(links::announcementText()));
 }

@@ -9,12 +9,15 @@
 #include "widgets/textview.h"
 
 #include <QAccessible>
+#include <QScrollBar>
 
 void TForm1::createLessonPage() {
     Memo1 = new TextView(m_styles.footer.font, m_styles.pageColour, m_styles.windowText,
                          TextView::Wrap::WordsThenAnywhere, TextView::VerticalBar::Always, Panel2);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(0, 0, 793, 441);
+    // Unnamed, a screen reader reviews the bar as nothing more than "scroll bar".
+    accessibility::setQuietName(Memo1->verticalScrollBar(), QStringLiteral("Ders metni"));
     m_lessonText = std::make_unique<lessons::LessonViewText>(*Memo1);
 }
 

@@ -16,6 +16,9 @@ void install();
 // Tells the reader that `page` is now the one on the screen, with its name, as a focus event:
 // the keyboard focus itself stays where it is.
 void announcePage(QWidget *page);
+// Announces `page` as above when its window first becomes active, so that a reader's "where am I"
+// at start names the page on the screen and not the frame alone.
+void announceAtStart(QWidget *page);
 
 // A name or description for a screen reader that is read through the control's interface when
 // the reader asks for it, with no change event: for controls built while their page is hidden.

@@ -17,6 +17,7 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType t) override;
     QAccessible::State state() const override;
+    QRect rect() const override;
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;
 

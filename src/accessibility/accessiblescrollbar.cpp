@@ -1,0 +1,51 @@
+#include "accessibility/accessiblescrollbar.h"
+
+#include "accessibility/accessibility.h"
+#include "accessibility/devicepixels.h"
+
+#include <QScrollBar>
+
+AccessibleScrollBar::AccessibleScrollBar(QScrollBar *bar)
+    : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+QScrollBar *AccessibleScrollBar::bar() const {
+    return static_cast<QScrollBar *>(widget());
+}
+
+void *AccessibleScrollBar::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface *>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+QString AccessibleScrollBar::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name)
+        return accessibility::quietName(widget());
+    if (t == QAccessible::Description)
+        return accessibility::quietDescription(widget());
+    return QAccessibleWidget::text(t);
+}
+
+QRect AccessibleScrollBar::rect() const {
+    return accessibility::toDevicePixels(widget(), QAccessibleWidget::rect());
+}
+
+QVariant AccessibleScrollBar::currentValue() const {
+    return bar()->value();
+}
+
+void AccessibleScrollBar::setCurrentValue(const QVariant &value) {
+    bar()->setValue(value.toInt());
+}
+
+QVariant AccessibleScrollBar::maximumValue() const {
+    return bar()->maximum();
+}
+
+QVariant AccessibleScrollBar::minimumValue() const {
+    return bar()->minimum();
+}
+
+QVariant AccessibleScrollBar::minimumStepSize() const {
+    return bar()->singleStep();
+}
