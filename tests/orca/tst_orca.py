@@ -436,8 +436,8 @@ try:
 
     # --- Flat review of the lesson page: its lines in reading order, each below the one before
     def line_in_view(view, lowest):
-        """The text of the lowest (or the highest) line the view shows, found by the character
-        drawn at the lowest (highest) point of the view that has one."""
+        """The text of the lowest (or the highest) line with text the view shows, found by the
+        character drawn at the lowest (highest) point of the view that has one."""
         box = Atspi.Component.get_extents(view, Atspi.CoordType.SCREEN)
         bottom = box.y + box.height - 1
         heights = range(bottom, box.y, -2) if lowest else range(box.y, bottom, 2)
@@ -448,7 +448,10 @@ try:
                     # Qt's bridge answers the older call, the one Orca makes, not its successor.
                     line = Atspi.Text.get_text_at_offset(view, offset,
                                                          Atspi.TextBoundaryType.LINE_START)
-                    return same_words(line.content)
+                    # Flat review passes over an empty line (the gap between two paragraphs),
+                    # so the line it ends or starts at is the nearest one with text.
+                    if same_words(line.content):
+                        return same_words(line.content)
         return None
 
     chrome = ["Kurslar İçindekiler", "Ayırıcı çizgi", "Tolvarin Web Programlama Dersleri - "
