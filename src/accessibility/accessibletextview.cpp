@@ -126,9 +126,15 @@ QString AccessibleTextView::boundedText(int offset, QAccessible::TextBoundaryTyp
             QAccessible::qAccessibleTextBoundaryHelper(cursorAt(bounds.first - 1), boundaryType);
     else if (step < 0)
         bounds = {0, 0};
-    else if (step > 0 && bounds.second < characterCount())
-        bounds = QAccessible::qAccessibleTextBoundaryHelper(cursorAt(bounds.second), boundaryType);
-    else if (step > 0)
+    else if (step > 0 && bounds.second < characterCount()) {
+        const QPair<int, int> line = bounds;
+        bounds = QAccessible::qAccessibleTextBoundaryHelper(cursorAt(line.second), boundaryType);
+        // A line ends before its hard line break, where the cursor still stands on that line
+        // (or on the empty line itself): the line after begins past the break.
+        if (bounds == line)
+            bounds =
+                QAccessible::qAccessibleTextBoundaryHelper(cursorAt(line.second + 1), boundaryType);
+    } else if (step > 0)
         bounds = {characterCount(), characterCount()};
     *startOffset = bounds.first;
     *endOffset = bounds.second;

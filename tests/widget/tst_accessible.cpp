@@ -445,6 +445,19 @@ void TestAccessible::linesReadBackwardsAreTheLinesReadForwards() {
         QVERIFY2(backwards.size() <= forwards.size(), "read past the first line");
     }
     QCOMPARE(backwards, forwards);
+    // Line by line downwards through the line after each (Orca's "next line"): the same lines,
+    // an empty line passed over, and past the last one nothing more.
+    QList<std::pair<int, int>> after{forwards.first()};
+    start = forwards.first().first;
+    for (int asked = 0; asked <= 2 * count; ++asked) {
+        text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
+        if (start >= count)
+            break;
+        if (end > start)
+            after << std::pair{start, end};
+        QVERIFY2(after.size() <= forwards.size(), "read past the last line");
+    }
+    QCOMPARE(after, forwards);
     // Before the first line, from anywhere in it: nothing, at the start.
     QCOMPARE(text->textBeforeOffset(forwards.first().second / 2, QAccessible::LineBoundary, &start,
                                     &end),

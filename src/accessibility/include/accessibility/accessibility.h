@@ -4,8 +4,8 @@ class QString;
 class QWidget;
 
 // What assistive technology (a screen reader, through AT-SPI on Linux) is told about the window.
-// Qt makes the interfaces only when such a client asks, so none of this costs anything without
-// one; events go nowhere then.
+// Qt 6.4 builds each control's interface when the control is shown, whether or not a client
+// listens; without one, the events go nowhere.
 namespace accessibility {
 
 // Teaches Qt what our own controls are: the window a frame named by its caption, titles and
