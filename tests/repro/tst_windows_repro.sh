@@ -13,8 +13,8 @@ set -uo pipefail
 source=$(cd "$1" && pwd)
 first=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../x11/results.sh
-. "$source/tests/x11/results.sh"
+# shellcheck source=../support/results.sh
+. "$source/tests/support/results.sh"
 # shellcheck source=reprolib.sh
 . "$here/reprolib.sh"
 
@@ -57,7 +57,7 @@ else
 fi
 
 # A caller's own SOURCE_DATE_EPOCH, when set, is the one both builds were to use.
-epoch=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$source/packaging/changelog" -STimestamp)}
+epoch=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$source/debian/changelog" -STimestamp)}
 pe=$(TZ=UTC x86_64-w64-mingw32-objdump -p "$first/build/php-dersleri.exe" | grep -m1 $'^Time/Date\t' |
          sed 's/^Time\/Date[[:space:]]*//')
 check "the PE header's time is the changelog's" "$pe" \
