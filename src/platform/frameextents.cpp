@@ -293,17 +293,18 @@ bool FrameWatch::nativeEventFilter(const QByteArray &eventType, void *message, q
             break;
         m_parent = e->parent;
         if (m_handlers.reparented)
-            m_handlers.reparented();
+            m_handlers.reparented(m_parent != m_root);
         if (m_parent == m_root && m_handlers.moved)
-            m_handlers.moved(QPoint(e->x, e->y));
+            m_handlers.moved(QPoint(e->x, e->y), false);
         break;
     }
     case XCB_CONFIGURE_NOTIFY: {
         const auto *e = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
         // Inside a frame the server reports the position within the frame, which stays put
         // while the frame moves; the manager tells where on the screen with an event of its own.
+        // Whether a manager's word counts yet is the placement's to judge.
         if (e->window == m_window && (synthetic || m_parent == m_root) && m_handlers.moved)
-            m_handlers.moved(QPoint(e->x, e->y));
+            m_handlers.moved(QPoint(e->x, e->y), synthetic);
         break;
     }
     default:

@@ -62,15 +62,21 @@ void OuterPlacement::noticeUserMove(const QMargins &frame) {
                     now - QPoint(frame.left(), frame.top()) != placed;
 }
 
-void OuterPlacement::reparented() {
+void OuterPlacement::reparented(bool framed) {
     // Where the window was under the manager that had it is final.
     if (m_frame)
         noticeUserMove(*m_frame);
+    m_framed = framed;
     m_newManager = true;
     m_arrived = false;
 }
 
-void OuterPlacement::moved(const QPoint &position) {
+void OuterPlacement::moved(const QPoint &position, Teller teller) {
+    // Out of a frame the server says where the window is, and a manager has no say yet: one
+    // about to take the window into its frame may tell it a position it no longer has (a busy
+    // openbox tells 0,0), which would pass for the user's move once the window is framed.
+    if (teller == Teller::Manager && !m_framed)
+        return;
     m_position = position;
     // Until the window has once been where it was sent, a position elsewhere is the manager's
     // own placement, or a report sent before it took the request.

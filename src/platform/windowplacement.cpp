@@ -189,14 +189,17 @@ void WindowPlacement::watchFrame() {
     m_frameLearnt->setInterval(FrameLearntMs);
     connect(m_frameLearnt, &QTimer::timeout, this, [this] { learnFrame(); });
     m_frameWatch = std::make_unique<FrameWatch>(
-        m_window,
-        FrameWatch::Handlers{[this](const QMargins &frame) { followFrame(frame); },
-                             [this] {
-                                 m_placement.reparented();
-                                 m_frameLearnt->start();
-                             },
-                             [this](const QPoint &position) { m_placement.moved(position); },
-                             [this](bool on) { enlarged(on); }});
+        m_window, FrameWatch::Handlers{
+                      [this](const QMargins &frame) { followFrame(frame); },
+                      [this](bool framed) {
+                          m_placement.reparented(framed);
+                          m_frameLearnt->start();
+                      },
+                      [this](const QPoint &position, bool byManager) {
+                          m_placement.moved(position, byManager ? OuterPlacement::Teller::Manager
+                                                                : OuterPlacement::Teller::Server);
+                      },
+                      [this](bool on) { enlarged(on); }});
 }
 
 void WindowPlacement::showHeldBack() {

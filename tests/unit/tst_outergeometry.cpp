@@ -86,35 +86,57 @@ private slots:
 
     // What the window manager does, in order, and where the window is sent each time (or left,
     // when the entry is empty). Openbox's frame at 100 %: 1, 20, 1, 1; a second theme's 2, 19,
-    // 2, 2. A step is "frame L T R B", "reparent" or "moved X,Y" (the client's position).
+    // 2, 2. A step is "frame L T R B"; "framed" (taken into a manager's frame) or "unframed"
+    // (given back to the root window); "server X,Y" (the client's position as the server
+    // reports it, out of a frame) or "manager X,Y" (as the manager tells it).
     void followsTheFrameUntilTheUserMovesIt_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("placements");
         const char *none = nullptr;
         QTest::newRow("answered in time, then framed as announced")
-            << lines({"frame 1 20 1 1", "reparent", "moved 1,20", "frame 1 20 1 1"})
+            << lines({"frame 1 20 1 1", "framed", "manager 1,20", "frame 1 20 1 1"})
             << lines({"1,20 798x579", none, none, "1,20 798x579"});
         QTest::newRow("answered late: the manager's own placement is not the user's")
-            << lines({"frame 0 0 0 0", "moved 0,0", "reparent", "moved 112,93", "frame 1 20 1 1",
-                      "moved 1,20", "frame 1 20 1 1"})
+            << lines({"frame 0 0 0 0", "server 0,0", "framed", "manager 112,93", "frame 1 20 1 1",
+                      "manager 1,20", "frame 1 20 1 1"})
             << lines({"0,0 800x600", none, none, none, "1,20 798x579", none, none});
         QTest::newRow("the frame changes: the client moves first, then the frame is announced")
-            << lines({"frame 1 20 1 1", "moved 1,20", "moved 2,19", "frame 2 19 2 2"})
-            << lines({"1,20 798x579", none, none, "2,19 796x579"});
+            << lines({"frame 1 20 1 1", "framed", "manager 1,20", "frame 1 20 1 1", "manager 2,19",
+                      "frame 2 19 2 2"})
+            << lines({"1,20 798x579", none, none, "1,20 798x579", none, "2,19 796x579"});
         QTest::newRow("the frame changes and the manager keeps the client where it was")
-            << lines({"frame 1 20 1 1", "moved 1,20", "frame 2 19 2 2"})
-            << lines({"1,20 798x579", none, "2,19 796x579"});
+            << lines(
+                   {"frame 1 20 1 1", "framed", "manager 1,20", "frame 1 20 1 1", "frame 2 19 2 2"})
+            << lines({"1,20 798x579", none, none, "1,20 798x579", "2,19 796x579"});
         QTest::newRow("moved by the user: a new frame leaves it where it is")
-            << lines({"frame 1 20 1 1", "moved 1,20", "moved 301,220", "frame 2 19 2 2"})
-            << lines({"1,20 798x579", none, none, none});
+            << lines({"frame 1 20 1 1", "framed", "manager 1,20", "frame 1 20 1 1",
+                      "manager 301,220", "frame 2 19 2 2"})
+            << lines({"1,20 798x579", none, none, "1,20 798x579", none, none});
         QTest::newRow("moved by the user, then the manager is replaced")
-            << lines({"frame 1 20 1 1", "moved 1,20", "moved 301,220", "reparent", "frame 0 0 0 0",
-                      "moved 301,220", "reparent", "frame 2 19 2 2"})
-            << lines({"1,20 798x579", none, none, none, none, none, none, none});
+            << lines({"frame 1 20 1 1", "framed", "manager 1,20", "manager 301,220", "unframed",
+                      "server 301,220", "frame 0 0 0 0", "framed", "frame 2 19 2 2"})
+            << lines({"1,20 798x579", none, none, none, none, none, none, none, none});
         QTest::newRow("replaced by a manager with the same frame: sent again")
-            << lines({"frame 1 20 1 1", "moved 1,20", "reparent", "frame 0 0 0 0", "moved 0,0",
-                      "reparent", "moved 0,0", "frame 1 20 1 1"})
-            << lines({"1,20 798x579", none, none, "0,0 800x600", none, none, none, "1,20 798x579"});
+            << lines({"frame 1 20 1 1", "framed", "manager 1,20", "unframed", "server 1,20",
+                      "frame 0 0 0 0", "server 0,0", "framed", "manager 0,0", "frame 1 20 1 1"})
+            << lines({"1,20 798x579", none, none, none, none, "0,0 800x600", none, none, none,
+                      "1,20 798x579"});
+        // A busy openbox, about to take the window into its frame, tells it where it was long
+        // before: not a move by the user, nor is the new manager's frame.
+        QTest::newRow("a manager tells a stale position before it frames the window")
+            << lines({"frame 1 20 1 1", "framed", "manager 1,20", "unframed", "server 1,20",
+                      "manager 0,0", "framed", "manager 1,20", "frame 2 19 2 2"})
+            << lines({"1,20 798x579", none, none, none, none, none, none, none, "2,19 796x579"});
+        QTest::newRow("moved by the user under a manager that told a stale position")
+            << lines({"frame 1 20 1 1", "framed", "manager 1,20", "unframed", "server 1,20",
+                      "manager 0,0", "framed", "manager 1,20", "frame 2 19 2 2", "manager 2,19",
+                      "manager 402,319", "unframed", "server 402,319", "framed", "frame 1 20 1 1"})
+            << lines({"1,20 798x579", none, none, none, none, none, none, none, "2,19 796x579",
+                      none, none, none, none, none, none});
+        QTest::newRow(
+            "moved by the user under a manager that frames nothing, then framed by another")
+            << lines({"frame 0 0 0 0", "server 0,0", "server 250,140", "framed", "frame 1 20 1 1"})
+            << lines({"0,0 800x600", none, none, none, none});
     }
     void followsTheFrameUntilTheUserMovesIt() {
         QFETCH(QStringList, steps);
@@ -132,11 +154,13 @@ private slots:
                                  .arg(client->y())
                                  .arg(client->width())
                                  .arg(client->height());
-            } else if (words[0] == u"reparent") {
-                placement.reparented();
+            } else if (words[0] == u"framed" || words[0] == u"unframed") {
+                placement.reparented(words[0] == u"framed");
             } else {
                 const QStringList xy = words[1].split(u',');
-                placement.moved({xy[0].toInt(), xy[1].toInt()});
+                placement.moved({xy[0].toInt(), xy[1].toInt()},
+                                words[0] == u"server" ? OuterPlacement::Teller::Server
+                                                      : OuterPlacement::Teller::Manager);
             }
             QVERIFY2(placed == placements[i], qPrintable(QString::number(i) + u' ' + steps[i]));
         }
@@ -157,9 +181,10 @@ private slots:
         QCOMPARE(scaled.missed({0, 0, 2400, 1800}), device);
         QCOMPARE(scaled.missed(device), std::nullopt);
         // Once the user has moved it, it stays wherever it is.
-        placement.moved({1, 20});
-        placement.moved({200, 200});
-        placement.reparented();
+        placement.reparented(true);
+        placement.moved({1, 20}, OuterPlacement::Teller::Manager);
+        placement.moved({200, 200}, OuterPlacement::Teller::Manager);
+        placement.reparented(false);
         QCOMPARE(placement.missed({200, 200, 798, 579}), std::nullopt);
     }
 };

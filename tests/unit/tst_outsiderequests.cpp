@@ -5,6 +5,9 @@
 
 // What a window of one size says to what is asked from outside: maximise and full screen, other
 // sizes, and the frames a manager announces while it has the window enlarged.
+// A window in its frame learns where it is from the manager.
+constexpr auto byManager = OuterPlacement::Teller::Manager;
+
 class TestOutsideRequests final : public QObject {
     Q_OBJECT
 private slots:
@@ -63,18 +66,19 @@ private slots:
         // it, which is not where the window put it.
         OuterPlacement placement({0, 0, 800, 600});
         QCOMPARE(placement.frameKnown({5, 29, 5, 5}, 1.0), QRect(5, 29, 790, 566));
-        placement.moved({5, 29});
+        placement.reparented(true);
+        placement.moved({5, 29}, byManager);
         placement.enlarged(true);
-        placement.moved({0, 0});
+        placement.moved({0, 0}, byManager);
         QCOMPARE(placement.frameKnown({0, 0, 0, 0}, 1.0), std::nullopt);
         QCOMPARE(placement.missed({0, 0, 1024, 768}), std::nullopt);
         placement.enlarged(false);
-        placement.moved({0, 29});
+        placement.moved({0, 29}, byManager);
         // The same frame as before places the window again, and no move was the user's.
         QCOMPARE(placement.frameKnown({5, 29, 5, 5}, 1.0), QRect(5, 29, 790, 566));
         QVERIFY(!placement.movedByUser());
         QCOMPARE(placement.missed({0, 29, 790, 566}), QRect(5, 29, 790, 566));
-        placement.moved({5, 29});
+        placement.moved({5, 29}, byManager);
         // And once there, the same frame again leaves it alone.
         QCOMPARE(placement.frameKnown({5, 29, 5, 5}, 1.0), std::nullopt);
     }
@@ -82,8 +86,9 @@ private slots:
     void aWindowTheUserMovedStaysWhereTheManagerGivesItBack() {
         OuterPlacement placement({0, 0, 800, 600});
         QVERIFY(placement.frameKnown({5, 29, 5, 5}, 1.0));
-        placement.moved({5, 29});
-        placement.moved({205, 129});
+        placement.reparented(true);
+        placement.moved({5, 29}, byManager);
+        placement.moved({205, 129}, byManager);
         QCOMPARE(placement.frameKnown({5, 29, 5, 5}, 1.0), std::nullopt);
         QVERIFY(placement.movedByUser());
         placement.enlarged(true);

@@ -240,10 +240,11 @@ stop_openbox
 # a manager busy for a moment loses no request; one busy for longer loses the first, and the
 # reader, finding its window elsewhere than it asked, asks again.
 busy_log=$wmhome/busywm.log
-# busy_wm MILLISECONDS FRAME: sets busy_pid once the manager has framed the windows that are up
+# busy_wm MILLISECONDS FRAME [stale]: sets busy_pid once the manager has framed the windows that
+# are up
 busy_wm() {
     : >"$busy_log"
-    /usr/bin/python3 "$(dirname "$0")/../support/busywm.py" "$1" "$2" "$busy_log" &
+    /usr/bin/python3 "$(dirname "$0")/../support/busywm.py" "$1" "$2" "$busy_log" ${3:+"$3"} &
     busy_pid=$!
     for _ in $(seq 200); do
         grep -q '^ready' "$busy_log" && return
@@ -263,6 +264,19 @@ busy_wm 200 5,5,30,5
 placed_in "5, 5, 30, 5"
 check_placed "a manager busy for longer, asked again ($(grep -c '^dropped' "$busy_log") request(s) lost)"
 end_reader "busy managers"
+stop_busy_wm
+
+# --- A manager that, taking the window into its frame, first tells it a position it no longer
+# has (0,0), as a busy openbox sometimes does: that is not the user moving the window, and the
+# reader goes on following the frames of the managers that come.
+start || exit 1
+busy_wm 30 3,3,25,3
+placed_in "3, 3, 25, 3"
+stop_busy_wm
+busy_wm 30 5,5,30,5 stale
+placed_in "5, 5, 30, 5"
+check_placed "a manager that tells a stale position"
+end_reader "a manager that tells a stale position"
 stop_busy_wm
 
 summary

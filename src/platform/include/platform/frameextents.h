@@ -46,10 +46,12 @@ class FrameWatch final : public QAbstractNativeEventFilter {
 public:
     struct Handlers {
         std::function<void(const QMargins &frame)> frame;
-        // A window manager takes the window into its frame, or gives it back when it ends.
-        std::function<void()> reparented;
-        // The client area's top-left corner on the screen.
-        std::function<void(const QPoint &position)> moved;
+        // A window manager takes the window into its frame (`framed`), or gives it back to the
+        // root window when it ends.
+        std::function<void(bool framed)> reparented;
+        // The client area's top-left corner on the screen, as the server reports it of a window
+        // that is a child of the root window (`byManager` false), or as a manager tells it.
+        std::function<void(const QPoint &position, bool byManager)> moved;
         // The manager has made the window full screen or maximised (in either direction), or
         // has given it back its own state.
         std::function<void(bool enlarged)> enlarged;
