@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # tst_deb_autopkgtest.sh OUT_DIR SOURCE_DIR
 # The package install_deb made in OUT_DIR passes its autopkgtest (debian/tests) in a fresh session
-# of the same clean chroot: installed with its dependencies, its menu entry launched on Xvfb, a
-# lesson opened.
+# of the clean chroot: installed with its dependencies, its menu entry launched on Xvfb, a
+# lesson opened. (The chroot without the build dependencies: what the program needs at run time
+# comes from the package's own Depends.)
 set -uo pipefail
 out=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
