@@ -164,19 +164,21 @@ fi
 
 # pointer_at X Y: moves the pointer to X, Y of the Xvfb screen and prints where over its surface
 # the program is told it is ("SX SY"), once the compositor has passed the move on (at most 5 s).
+# Nested mutter 43 passes warps of the pointer on only once it has seen a relative motion: the
+# pointer comes to X - 1 by a warp, then to X by a relative step, and the program hears of both
+# where the pointer is over its surface.
 pointer_at() {
-    local mark report
+    local mark reports
     mark=$(wc -l <"$trace")
-    # Nested mutter 43 passes a warp of the pointer on only once another motion follows it: the
-    # last step is a relative one.
     xdotool mousemove $(($1 - 1)) "$2" mousemove_relative 1 0
     for _ in $(seq 100); do
-        report=$(tail -n "+$((mark + 1))" "$trace" |
-            grep -o 'wl_pointer@[0-9]*\.\(enter([^)]*\|motion([^)]*\)' | tail -n1)
-        [ -n "$report" ] && break
+        reports=$(tail -n "+$((mark + 1))" "$trace" |
+            grep -o 'wl_pointer@[0-9]*\.\(enter([^)]*\|motion([^)]*\)')
+        [ "$(echo "$reports" | grep -c .)" -ge 2 ] && break
         sleep 0.05
     done
     # enter(serial, surface, x, y) and motion(time, x, y): the last two, whole pixels
+    local report=${reports##*$'\n'}
     [ -n "$report" ] || return 0
     local y=${report##*, } rest=${report%, *}
     local x=${rest##*, }
