@@ -185,10 +185,11 @@ pointer_at() {
     echo "${x%%.*} ${y%%.*}"
 }
 # The surface's top-left corner on the screen, from one move into the middle of the screen (or
-# next to it, where the pointer is there already: a move to where it is reports nothing).
+# next to it, where the pointer's first step goes there already: a move to where the pointer is
+# reports nothing).
 centre_x=512 centre_y=384
-[ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | tr '\n' ' ')" = "512 384 " ] &&
-    centre_x=520
+[ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | tr '\n' ' ')" = \
+    "$((centre_x - 1)) $centre_y " ] && centre_x=520
 read -r surface_x surface_y <<<"$(pointer_at "$centre_x" "$centre_y")"
 if [ -z "${surface_y:-}" ]; then
     fail "$compositor: the program is never told where the pointer is"
