@@ -4,7 +4,7 @@
 # nested in the Xvfb of with-x11-session for a pointer, read from the protocol it speaks
 # (WAYLAND_DEBUG): the whole window, Qt's own decorations included, is 800 x 600 and of one size,
 # whatever the compositor asks (cage asks to maximise it again after every refusal); idle, the
-# program sends nothing and takes no CPU; under cage, a click on a title opens its lesson and
+# program sends nothing and takes no CPU; a click on a title opens its lesson and
 # CIKIŞ ends the program with status 0. Run it inside with-x11-session --wm none.
 #
 # The compositors refuse to run as root, and wlroots takes the first free X display of :0 to
@@ -158,23 +158,62 @@ else
     fail "$compositor: idle, the program sent $sent requests in 3 s"
 fi
 
-# --- Real input, where the compositor follows the pointer: cage shows the window at the top-left
-# corner of its output, which fills the Xvfb screen. Mutter's nested output does not follow
-# the pointer the X server moves (its buttons arrive, at a position of its own).
-if [ "$compositor" = cage ]; then
-    # Inside Qt's own decorations, 3 px at the left and 30 px above the window's client area.
-    click() {
-        xdotool mousemove $((3 + $1)) $((30 + $2))
-        sleep 0.2
-        xdotool click 1
-        sleep 0.3
-    }
-    click 16 91 # "PHP'ye Giriş", lesson 1
-    check "$compositor: a click on a title opens its lesson" \
-        "$(grep -o '"dersler/[^"]*"' "$files" | tr -d '"' | tr '\n' ' ')" "dersler/1.txt "
-    click 736 537 # "CIKIŞ"
-else
+# --- Real input: the pointer the X server moves reaches the program through the compositor's
+# window on Xvfb. Cage shows the program at the top-left corner of its output; mutter places it
+# where it likes. Where, the program itself says: the position of the pointer over its surface.
+
+# pointer_at X Y: moves the pointer to X, Y of the Xvfb screen and prints where over its surface
+# the program is told it is ("SX SY"), once the compositor has passed the move on (at most 5 s).
+# Nested mutter 43 passes warps of the pointer on only once it has seen a relative motion: the
+# pointer comes to X - 1 by a warp, then to X by a relative step, and the program hears of both
+# where the pointer is over its surface.
+pointer_at() {
+    local mark reports
+    mark=$(wc -l <"$trace")
+    xdotool mousemove $(($1 - 1)) "$2" mousemove_relative 1 0
+    for _ in $(seq 100); do
+        reports=$(tail -n "+$((mark + 1))" "$trace" |
+            grep -o 'wl_pointer@[0-9]*\.\(enter([^)]*\|motion([^)]*\)')
+        [ "$(echo "$reports" | grep -c .)" -ge 2 ] && break
+        sleep 0.05
+    done
+    # enter(serial, surface, x, y) and motion(time, x, y): the last two, whole pixels
+    local report=${reports##*$'\n'}
+    [ -n "$report" ] || return 0
+    local y=${report##*, } rest=${report%, *}
+    local x=${rest##*, }
+    echo "${x%%.*} ${y%%.*}"
+}
+# The surface's top-left corner on the screen, from one move into the middle of the screen (or
+# next to it, where the pointer's first step goes there already: a move to where the pointer is
+# reports nothing).
+centre_x=512 centre_y=384
+[ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | tr '\n' ' ')" = \
+    "$((centre_x - 1)) $centre_y " ] && centre_x=520
+read -r surface_x surface_y <<<"$(pointer_at "$centre_x" "$centre_y")"
+if [ -z "${surface_y:-}" ]; then
+    fail "$compositor: the program is never told where the pointer is"
     kill -TERM "$program"
+else
+    origin_x=$((centre_x - surface_x)) origin_y=$((centre_y - surface_y))
+    echo "$compositor: the program's surface at $origin_x,$origin_y of the screen"
+    # click X Y: a left click at client coordinates, inside Qt's own decorations (3 px at the
+    # left, 30 px above), once the program knows the pointer is there.
+    click() {
+        local at
+        at=$(pointer_at $((origin_x + 3 + $1)) $((origin_y + 30 + $2)))
+        [ "$at" = "$((3 + $1)) $((30 + $2))" ] ||
+            echo "$compositor: the pointer reached the program at ${at:-nothing}, not at $((3 + $1)) $((30 + $2))"
+        xdotool click 1
+    }
+    opened() { grep -o '"dersler/[^"]*"' "$files" | tr -d '"' | tr '\n' ' '; }
+    click 16 91 # "PHP'ye Giriş", lesson 1
+    for _ in $(seq 100); do
+        [ -n "$(opened)" ] && break
+        sleep 0.05
+    done
+    check "$compositor: a click on a title opens its lesson" "$(opened)" "dersler/1.txt "
+    click 736 537 # "CIKIŞ"
 fi
 for _ in $(seq 100); do
     [ -s "$status" ] && break
