@@ -33,8 +33,9 @@ PHPD_TEST_PACKAGES+=(fonts-noto-color-emoji)
 PHPD_TEST_PACKAGES+=(diffoscope-minimal python3-debian locales)
 # The window managers and compositors of tests/managers, as Debian ships them: xfwm4 keeps its
 # settings behind a session bus (dbus-daemon, above), kwin_x11 draws no frame without a
-# decoration, and mutter runs in a private session bus of its own (dbus-run-session).
-PHPD_TEST_PACKAGES+=(xfwm4 kwin-x11 kwin-style-breeze i3-wm icewm cage mutter)
+# decoration, mutter runs in a private session bus of its own (dbus-run-session), and cage does
+# not start without the XWayland server, which its package only recommends.
+PHPD_TEST_PACKAGES+=(xfwm4 kwin-x11 kwin-style-breeze i3-wm icewm cage xwayland mutter)
 # The screen reader Orca, with speech-dispatcher for its speech (tests/orca).
 PHPD_TEST_PACKAGES+=(orca speech-dispatcher espeak-ng python3-speechd gir1.2-wnck-3.0 bsdutils)
 
