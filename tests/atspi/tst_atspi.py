@@ -12,6 +12,9 @@ import tempfile
 import time
 import warnings
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from results import check, summary  # noqa: E402
+
 import gi
 
 gi.require_version("Atspi", "2.0")
@@ -21,19 +24,6 @@ from gi.repository import Atspi, GLib  # noqa: E402
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 binary, course, site = sys.argv[1:4]
 CAPTION = "Tolvarin Offline Javascript Dersler"
-passed = failed = 0
-
-
-def check(name, actual, expected):
-    global passed, failed
-    if actual == expected:
-        passed += 1
-        print(f"PASS: {name}")
-    else:
-        failed += 1
-        print(f"FAIL: {name}: got {actual!r}, expected {expected!r}")
-
-
 def walk(node):
     yield node
     for i in range(node.get_child_count()):
@@ -233,5 +223,4 @@ except subprocess.TimeoutExpired:
     program.kill()
 
 check("no event about a hidden object", hidden_events[:5], [])
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+summary()

@@ -14,6 +14,9 @@ import sys
 import time
 import warnings
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from results import check, summary  # noqa: E402
+
 import gi
 
 gi.require_version("Atspi", "2.0")
@@ -21,19 +24,6 @@ from gi.repository import Atspi  # noqa: E402
 
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 binary, course, scale = sys.argv[1:4]
-passed = failed = 0
-
-
-def check(name, actual, expected):
-    global passed, failed
-    if actual == expected:
-        passed += 1
-        print(f"PASS: {name}", flush=True)
-    else:
-        failed += 1
-        print(f"FAIL: {name}: got {actual!r}, expected {expected!r}", flush=True)
-
-
 def wait_for(predicate, seconds):
     end = time.monotonic() + seconds
     while True:
@@ -165,5 +155,4 @@ finally:
     except ChildProcessError:
         pass
     program.wait()
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+summary()

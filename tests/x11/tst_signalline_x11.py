@@ -9,20 +9,10 @@ import signal
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from results import check, summary  # noqa: E402
+
 binary, course = sys.argv[1:3]
-passed = failed = 0
-
-
-def check(name, actual, expected):
-    global passed, failed
-    if actual == expected:
-        passed += 1
-        print(f"PASS: {name}")
-    else:
-        failed += 1
-        print(f"FAIL: {name}: got {actual!r}, expected {expected!r}")
-
-
 for sig in (signal.SIGTERM, signal.SIGHUP):
     program = subprocess.Popen([binary], cwd=course, stderr=subprocess.PIPE, text=True)
     # Mapped, the window shows that the program is past its start and in its event loop.
@@ -40,5 +30,4 @@ for sig in (signal.SIGTERM, signal.SIGHUP):
           [f"php-dersleri: ended by {sig.name} from PID {os.getpid()}"])
     check(f"{sig.name}: exit status", program.returncode, 0)
 
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+summary()
