@@ -82,9 +82,14 @@ kill -STOP "$x_pid"
 (cd "$course" && exec "$bin") &
 pid=$!
 caught=no
+program=$(readlink -f "$bin")
 for _ in $(seq 500); do
-    mask=$(sed -n 's/^SigCgt:\t*//p' "/proc/$pid/status" 2>/dev/null)
-    [ -n "$mask" ] && (((0x$mask >> 14) & 1)) && { caught=yes; break; }
+    # Only the program's own mask counts: the subshell that becomes it may catch SIGTERM itself
+    # until its exec, after which the signal's action is the default again for a while.
+    if [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$program" ]; then
+        mask=$(sed -n 's/^SigCgt:\t*//p' "/proc/$pid/status" 2>/dev/null)
+        [ -n "$mask" ] && (((0x$mask >> 14) & 1)) && { caught=yes; break; }
+    fi
     sleep 0.01
 done
 check "SIGTERM caught while the X server is stopped" "$caught" yes
