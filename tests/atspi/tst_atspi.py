@@ -13,6 +13,7 @@ import time
 import warnings
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from accessibletree import walk  # noqa: E402
 from results import check, summary  # noqa: E402
 
 import gi
@@ -24,12 +25,6 @@ from gi.repository import Atspi, GLib  # noqa: E402
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 binary, course, site = sys.argv[1:4]
 CAPTION = "Tolvarin Offline Javascript Dersler"
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def pump(seconds, until=lambda: False):

@@ -15,6 +15,7 @@ import time
 import warnings
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from accessibletree import walk  # noqa: E402
 from results import check, summary  # noqa: E402
 
 import gi
@@ -31,14 +32,6 @@ def wait_for(predicate, seconds):
         if result or time.monotonic() > end:
             return result
         time.sleep(0.01)
-
-
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def fresh(node):

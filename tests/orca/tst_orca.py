@@ -20,6 +20,9 @@ import tempfile
 import time
 import warnings
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from accessibletree import walk  # noqa: E402
+
 import gi
 
 gi.require_version("Atspi", "2.0")
@@ -312,14 +315,6 @@ def find_app():
         if child is not None and child.get_name() == os.path.basename(binary):
             return child
     return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def showing(node):
