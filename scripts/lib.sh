@@ -21,8 +21,9 @@ PHPD_DEB_PACKAGES=(dpkg-dev git sbuild schroot debootstrap lintian)
 PHPD_TEST_PACKAGES+=("${PHPD_DEB_PACKAGES[@]}" autopkgtest reprotest diffoscope-minimal
                      desktop-file-utils appstream man-db xclip gir1.2-glib-2.0
                      php-cli php-mbstring php-sqlite3 php-intl php-mysql)
-# Lint: clang-tidy on the program's sources, shellcheck on every script.
-PHPD_TEST_PACKAGES+=(clang-tidy shellcheck)
+# Lint: clang-tidy and clazy on the program's sources, clang-format on every C++ file, shellcheck
+# on every script, flake8 on every Python file, reuse on every file's licence.
+PHPD_TEST_PACKAGES+=(clang-tidy clazy clang-format shellcheck flake8 reuse)
 # Screenshots and X resources (scale), a private session bus and AT-SPI (screen readers), a
 # headless Wayland compositor and Qt's Wayland platform.
 PHPD_TEST_PACKAGES+=(x11-apps x11-xserver-utils dbus-daemon at-spi2-core python3-gi

@@ -18,13 +18,15 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from accessibletree import walk  # noqa: E402
 from results import check, summary  # noqa: E402
 
-import gi
+import gi  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 binary, course, scale = sys.argv[1:4]
+
+
 def wait_for(predicate, seconds):
     end = time.monotonic() + seconds
     while True:
