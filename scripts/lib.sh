@@ -18,7 +18,7 @@ PHPD_DEB_PACKAGES=(dpkg-dev git sbuild schroot debootstrap lintian)
 # Packaging tests: installing, the .deb and its checkers (the autopkgtest and reprotest run in the
 # chroot too), reading the lesson view's text back and the menu entry through GLib; running the
 # course's PHP examples with every extension the course installs.
-PHPD_TEST_PACKAGES+=("${PHPD_DEB_PACKAGES[@]}" autopkgtest reprotest diffoscope-minimal
+PHPD_TEST_PACKAGES+=("${PHPD_DEB_PACKAGES[@]}" autopkgtest piuparts reprotest diffoscope-minimal
                      desktop-file-utils appstream man-db xclip gir1.2-glib-2.0
                      php-cli php-mbstring php-sqlite3 php-intl php-mysql)
 # Lint: clang-tidy and clazy on the program's sources, clang-format on every C++ file, shellcheck
