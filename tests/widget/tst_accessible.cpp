@@ -13,12 +13,12 @@ using namespace support;
 
 // What assistive technology gets from the window through Qt's accessibility interfaces, without
 // a bus: the same interfaces AT-SPI serves. The end-to-end test over AT-SPI is tests/atspi.
-class TestAccessible final : public QObject {
+class TestAccessible final : public ReaderTest {
     Q_OBJECT
 private slots:
     void initTestCase() { accessibility::install(); }
     void init();
-    void cleanup() { m_reader.reset(); }
+    void cleanup() { closeReader(); }
 
     void controlsHaveTheirRolesAndNames_data();
     void controlsHaveTheirRolesAndNames();
@@ -41,31 +41,11 @@ private slots:
     void linesReadBackwardsAreTheLinesReadForwards();
 
 private:
-    QStringList visiblePages() const {
-        QStringList visible;
-        for (const char *page : {"Panel1", "Panel2", "Panel3"})
-            if (control(m_form, page)->isVisible())
-                visible << QString::fromLatin1(page);
-        return visible;
-    }
-    void press(const char *name) {
-        of(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    }
-
-    QAccessibleInterface *of(const char *name) {
-        return QAccessible::queryAccessibleInterface(control(m_form, name));
-    }
-
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
+    QAccessibleInterface *of(const char *name) const { return accessibleOf(name); }
 };
 
 void TestAccessible::init() {
-
-    m_reader = std::make_unique<Reader>();
-    m_reader->writeLesson(1, "PHP'ye Giri\xfe\r\nilk ders\r\n");
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader({{1, "PHP'ye Giri\xfe\r\nilk ders\r\n"}});
 }
 
 void TestAccessible::controlsHaveTheirRolesAndNames_data() {

@@ -26,7 +26,7 @@ QString qs(std::string_view text) {
 
 } // namespace
 
-class TestCourses final : public QObject {
+class TestCourses final : public ReaderTest {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -46,8 +46,6 @@ private:
     QWidget *page() { return control(m_form, "Panel3"); }
 
     UrlRecorder m_recorder;
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
 };
 
 void TestCourses::initTestCase() {
@@ -60,15 +58,13 @@ void TestCourses::cleanupTestCase() {
 
 void TestCourses::init() {
     m_recorder.opened.clear();
-    m_reader = std::make_unique<Reader>();
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader();
     click(control(m_form, "Label1"));
     QVERIFY(page()->isVisible());
 }
 
 void TestCourses::cleanup() {
-    m_reader.reset();
+    closeReader();
 }
 
 void TestCourses::everyLinkOpensItsAddressOnceAndThePageStays() {

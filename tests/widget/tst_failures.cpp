@@ -48,7 +48,7 @@ protected:
 
 } // namespace
 
-class TestFailures final : public QObject {
+class TestFailures final : public ReaderTest {
     Q_OBJECT
 private slots:
     void init();
@@ -61,20 +61,16 @@ private slots:
     void aThousandFailuresInARowLeaveAWorkingProgramOfTheSameSize();
 
 private:
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
     QPlainTextEdit *m_memo = nullptr;
 };
 
 void TestFailures::init() {
-    m_reader = std::make_unique<Reader>();
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader();
     m_memo = qobject_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
 }
 
 void TestFailures::cleanup() {
-    m_reader.reset();
+    closeReader();
 }
 
 void TestFailures::refusedLessonsChangeNothing_data() {

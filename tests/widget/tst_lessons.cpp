@@ -20,7 +20,7 @@
 
 using namespace support;
 
-class TestLessons final : public QObject {
+class TestLessons final : public ReaderTest {
     Q_OBJECT
 private slots:
     void init();
@@ -54,20 +54,16 @@ private:
     void backToContents() { click(control(m_form, "Label54")); }
     bool onLessonPage() { return control(m_form, "Panel2")->isVisible(); }
 
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
     QPlainTextEdit *m_memo = nullptr;
 };
 
 void TestLessons::init() {
-    m_reader = std::make_unique<Reader>();
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader();
     m_memo = qobject_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
 }
 
 void TestLessons::cleanup() {
-    m_reader.reset();
+    closeReader();
 }
 
 void TestLessons::writeLesson(int n, const QByteArray &bytes) {
