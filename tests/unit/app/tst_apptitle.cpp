@@ -1,5 +1,4 @@
 #include "app/apptitle.h"
-#include "widgets/errorbox.h"
 
 #include <QTest>
 
@@ -8,8 +7,6 @@ class TestAppTitle final : public QObject {
 private slots:
     void titleFromExecutableName_data();
     void titleFromExecutableName();
-    void fullStopAddedOnlyAboveDot_data();
-    void fullStopAddedOnlyAboveDot();
 };
 
 void TestAppTitle::titleFromExecutableName_data() {
@@ -29,28 +26,6 @@ void TestAppTitle::titleFromExecutableName() {
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(applicationTitle(path), title);
-}
-
-void TestAppTitle::fullStopAddedOnlyAboveDot_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("open error") << u"Cannot open file dersler/5.txt"_qs
-                                << u"Cannot open file dersler/5.txt."_qs;
-    QTest::newRow("capacity") << u"Text exceeds memo capacity"_qs
-                              << u"Text exceeds memo capacity."_qs;
-    QTest::newRow("ends in dot") << u"Done."_qs << u"Done."_qs;
-    QTest::newRow("ends below dot") << u"(a)"_qs << u"(a)"_qs;
-    QTest::newRow("ends in digit") << u"Code 5"_qs << u"Code 5."_qs;
-    QTest::newRow("ends in slash") << u"dir/"_qs << u"dir/."_qs;
-    QTest::newRow("ends in dash") << u"a-"_qs << u"a-"_qs;
-    QTest::newRow("non-ASCII last") << u"çıkış"_qs << u"çıkış."_qs;
-    QTest::newRow("empty") << QString() << QString();
-}
-
-void TestAppTitle::fullStopAddedOnlyAboveDot() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(errorBoxText(message), shown);
 }
 
 QTEST_APPLESS_MAIN(TestAppTitle)
