@@ -16,7 +16,7 @@ here=$(dirname "$0")
 bin=$1
 course=$2
 compositor=$3
-. "$here/../x11/results.sh"
+. "$here/../support/endtoend.sh"
 . "$here/managerlib.sh"
 
 work=$(mktemp -d)
