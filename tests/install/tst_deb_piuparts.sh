@@ -54,7 +54,6 @@ grep -E 'INFO: (PASS|FAIL|Installation of|Upgrading|Removing|Purging)|ERROR|FAIL
 check "piuparts (log: $out/piuparts.log)" "$status" 0
 grep -q 'PASS: Installation and purging test' "$out/piuparts.log" &&
     pass "installed, removed and purged" || fail "no passed install and purge test"
-grep -q 'PASS: Installationg\?\(,\| and\) upgrade' "$out/piuparts.log" ||
-    grep -qi 'PASS: .*upgrad' "$out/piuparts.log" &&
+grep -q 'PASS: Installation, upgrade and purging tests' "$out/piuparts.log" &&
     pass "upgraded from the previous version" || fail "no passed upgrade test"
 summary

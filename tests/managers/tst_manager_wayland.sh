@@ -116,23 +116,8 @@ if [ -z "$program" ]; then
     summary
     exit 1
 fi
-# settled: once the program has sent nothing for half a second (at most 6 s)
-settled() {
-    local last now same=0
-    last=$(wc -l <"$trace")
-    for _ in $(seq 60); do
-        sleep 0.1
-        now=$(wc -l <"$trace")
-        if [ "$now" = "$last" ]; then
-            same=$((same + 1))
-            [ "$same" -ge 5 ] && break
-        else
-            same=0
-            last=$now
-        fi
-    done
-}
-settled
+# Once the program has sent nothing for half a second.
+settled wc -l "$trace" >/dev/null
 last() { grep -o "$1([^)]*)" "$trace" | tail -n1 | sed 's/.*(\(.*\))/\1/'; }
 geometry=$(last 'set_window_geometry')
 min=$(last 'xdg_toplevel@[0-9]*\.set_min_size')
