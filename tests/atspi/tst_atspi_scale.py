@@ -16,6 +16,7 @@ import warnings
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from accessibletree import walk  # noqa: E402
+from catalogue import lesson_of_title  # noqa: E402
 from results import check, summary  # noqa: E402
 
 import gi  # noqa: E402
@@ -56,9 +57,7 @@ def click(node):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
-with open(os.path.join(course, "src", "lessons", "catalogue.cpp"), encoding="utf-8") as f:
-    lesson_of = {title.replace('\\"', '"'): int(n)
-                 for n, title in re.findall(r'\{(\d+), \d+, "((?:[^"\\]|\\.)*)"', f.read())}
+lesson_of = lesson_of_title()
 
 env = dict(os.environ, QT_SCALE_FACTOR=scale)
 program = subprocess.Popen([binary], cwd=course, env=env, start_new_session=True)

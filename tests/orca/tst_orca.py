@@ -22,6 +22,7 @@ import warnings
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from accessibletree import walk  # noqa: E402
+from catalogue import lesson_of_title  # noqa: E402
 
 import gi  # noqa: E402
 
@@ -230,9 +231,7 @@ def reader_fate():
     return how + (f" ({'; '.join(last)})" if last else "")
 
 
-with open(os.path.join(course, "src", "lessons", "catalogue.cpp"), encoding="utf-8") as f:
-    lesson_of = {title.replace('\\"', '"'): int(n)
-                 for n, title in re.findall(r'\{(\d+), \d+, "((?:[^"\\]|\\.)*)"', f.read())}
+lesson_of = lesson_of_title()
 
 
 def enter_review():
