@@ -23,6 +23,7 @@ import warnings
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from accessibletree import walk  # noqa: E402
 from catalogue import lesson_of_title  # noqa: E402
+from results import verify as check, summary  # noqa: E402
 
 import gi  # noqa: E402
 
@@ -35,17 +36,6 @@ binary, course, site = sys.argv[1:4]
 LOG = os.environ["ORCA_DEBUG_LOG"]
 SESSION = os.environ.get("ORCA_SESSION_DIR", tempfile.gettempdir())
 CAPTION = "Tolvarin Offline Javascript Dersler"
-passed = failed = 0
-
-
-def check(name, ok, detail=""):
-    global passed, failed
-    if ok:
-        passed += 1
-        print(f"PASS: {name}", flush=True)
-    else:
-        failed += 1
-        print(f"FAIL: {name}: {detail}", flush=True)
 
 
 class Speech:
@@ -597,5 +587,4 @@ finally:
         program.wait()
     # How the reader ended, for every run: a reader that vanished shows here how.
     print(f"READER: {reader_fate()}", flush=True)
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+summary()
