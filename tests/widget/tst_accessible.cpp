@@ -122,7 +122,7 @@ void TestAccessible::pressOnAMissingLessonReportsItAfterTheCallReturns() {
     guard.start();
     of("Label3")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     inCall = false;
-    const BoxSeen seen = recordBoxes([] { QTest::qWait(100); });
+    const BoxSeen seen = recordBoxes([] { deliverPostedEvents(); });
     QVERIFY(!boxInCall);
     QCOMPARE(seen.count, 1);
     QVERIFY(control(m_form, "Panel1")->isVisible());
@@ -140,6 +140,7 @@ void TestAccessible::picturesThatDoNothingHaveNoAction() {
 void TestAccessible::maximisingIsTurnedDown() {
     const QSize before = m_form->size();
     m_form->setWindowState(Qt::WindowMaximized);
+    // Nothing marks the end of what the platform does with the request: it is given 50 ms.
     QTest::qWait(50);
     QVERIFY(!m_form->isMaximized());
     QCOMPARE(m_form->size(), before);
@@ -156,7 +157,7 @@ void TestAccessible::onlyThePressActionActs_data() {
 void TestAccessible::onlyThePressActionActs() {
     QFETCH(QString, action);
     of("Label2")->actionInterface()->doAction(action);
-    QTest::qWait(100);
+    deliverPostedEvents();
     QCOMPARE(visiblePages(), QStringList{u"Panel1"_qs});
 }
 
@@ -179,7 +180,7 @@ void TestAccessible::pressOnAHiddenControlDoesNothing() {
     QCOMPARE(before.size(), 1);
     QVERIFY(!control(m_form, "Label2")->isVisible());
     press("Label2");
-    QTest::qWait(100);
+    deliverPostedEvents();
     QCOMPARE(visiblePages(), before);
     QCOMPARE(of("Memo1")->text(QAccessible::Name), fromCourses ? QString() : u"Nesneler"_qs);
 }
