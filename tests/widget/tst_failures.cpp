@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace support;
 
 namespace {
@@ -81,8 +83,8 @@ void TestFailures::refusedLessonsChangeNothing_data() {
     QTest::addColumn<QByteArray>("kind");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
-    const QString exceeds = u"Text exceeds memo capacity."_qs;
-    const QString cannotOpen = u"Cannot open file dersler/5.txt."_qs;
+    const QString exceeds = u"Text exceeds memo capacity."_s;
+    const QString cannotOpen = u"Cannot open file dersler/5.txt."_s;
     const auto lines = qsizetype(lessons::LessonViewCapacity.lines);
     const auto lineBytes = qsizetype(lessons::LessonViewCapacity.lineBytes);
     const auto run = qsizetype(lessons::LessonViewCapacity.unbrokenBytes);
@@ -112,7 +114,7 @@ void TestFailures::refusedLessonsChangeNothing() {
     m_memo->setTextCursor(caret);
     click(control(m_form, "Label54"));
 
-    const QString path = m_reader->course.filePath(u"dersler/5.txt"_qs);
+    const QString path = m_reader->course.filePath(u"dersler/5.txt"_s);
     if (kind == "folder")
         QVERIFY(QDir().mkpath(path));
     else if (kind == "fifo")
@@ -176,12 +178,12 @@ void TestFailures::aThousandFailuresInARowLeaveAWorkingProgramOfTheSameSize() {
             return;
     }
     QCOMPARE(answerer.count, 1050);
-    QCOMPARE(answerer.lastText, u"Cannot open file dersler/1.txt."_qs);
+    QCOMPARE(answerer.lastText, u"Cannot open file dersler/1.txt."_s);
     QCOMPARE(openDescriptors(), descriptorsBefore);
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
 #ifndef PHPD_UNDER_ASAN // the sanitizer holds freed memory back on purpose
     const long grown = residentKiB() - residentBefore;
-    QVERIFY2(grown < 1024, qPrintable(u"grew by %1 KiB"_qs.arg(grown)));
+    QVERIFY2(grown < 1024, qPrintable(u"grew by %1 KiB"_s.arg(grown)));
 #endif
 
     // Still the same program: the contents page is in front and a lesson that exists opens.
@@ -189,7 +191,7 @@ void TestFailures::aThousandFailuresInARowLeaveAWorkingProgramOfTheSameSize() {
     m_reader->writeLesson(2, "ikinci ders");
     click(titleOf(m_form, 2));
     QVERIFY(control(m_form, "Panel2")->isVisible());
-    QCOMPARE(m_memo->toPlainText(), u"ikinci ders"_qs);
+    QCOMPARE(m_memo->toPlainText(), u"ikinci ders"_s);
     QCOMPARE(answerer.count, 1050);
 }
 
