@@ -117,7 +117,7 @@ void TestAccessible::controlsHaveTheirRolesAndNames() {
 void TestAccessible::pressOpensTheLessonAndNamesTheViewWithoutTakingTheFocus() {
     QWidget *focusBefore = QApplication::focusWidget();
     of("Label2")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(control(m_form, "Panel2")->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return control(m_form, "Panel2")->isVisible(); }));
     QAccessibleInterface *view = of("Memo1");
     QCOMPARE(view->text(QAccessible::Name), u"PHP'ye Giriş"_s);
     QVERIFY(view->textInterface());
@@ -196,7 +196,7 @@ void TestAccessible::pressOnAHiddenControlDoesNothing() {
         press("Image12");
     else
         m_form->OpenLesson(49);
-    QTRY_VERIFY(!control(m_form, "Panel1")->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return !control(m_form, "Panel1")->isVisible(); }));
     const QStringList before = visiblePages();
     QCOMPARE(before.size(), 1);
     QVERIFY(!control(m_form, "Label2")->isVisible());
@@ -234,7 +234,7 @@ void TestAccessible::onlyTheLessonViewCanBeEditedThroughTheReader() {
     // read-only, for a reader too.
     m_form->OpenLesson(1);
     press("Image12");
-    QTRY_VERIFY(control(m_form, "Memo2")->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return control(m_form, "Memo2")->isVisible(); }));
     for (const char *name : {"Memo1", "Memo2"}) {
         auto *edit = static_cast<QPlainTextEdit *>(control(m_form, name));
         const QString before = edit->toPlainText();
@@ -273,7 +273,7 @@ void TestAccessible::charactersAreWhereTheyAreDrawn() {
     else
         press("Image12");
     auto *edit = static_cast<QPlainTextEdit *>(control(m_form, view.constData()));
-    QTRY_VERIFY(edit->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
     if (scrolled)
         edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum() / 2);
     QAccessibleTextInterface *text = of(view.constData())->textInterface();
@@ -365,7 +365,7 @@ void TestAccessible::charactersOutOfViewAreNotOnTheScreen() {
     if (view == "Memo2")
         press("Image12");
     auto *edit = static_cast<QPlainTextEdit *>(control(m_form, view.constData()));
-    QTRY_VERIFY(edit->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
     if (view == "Memo2")
         edit->setPlainText(QString::fromLatin1(lesson));
     if (scrolled)
@@ -415,7 +415,7 @@ void TestAccessible::linesReadBackwardsAreTheLinesReadForwards() {
     else
         press("Image12");
     auto *edit = static_cast<QPlainTextEdit *>(control(m_form, view.constData()));
-    QTRY_VERIFY(edit->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
     QAccessibleTextInterface *text = of(view.constData())->textInterface();
     QVERIFY(text);
     const int count = text->characterCount();

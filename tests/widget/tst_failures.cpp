@@ -162,9 +162,10 @@ void TestFailures::aThousandFailuresInARowLeaveAWorkingProgramOfTheSameSize() {
     const auto failOnce = [&] {
         const int before = answerer.count;
         click(missing);
-        QTRY_COMPARE_WITH_TIMEOUT(answerer.count, before + 1, 5000);
+        QVERIFY(QTest::qWaitFor([&] { return answerer.count == before + 1; }, 5000));
+        QCOMPARE(answerer.count, before + 1);
         // The box is gone before the next click, as when a user answers it.
-        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }));
     };
     for (int i = 0; i < 50; ++i) // caches, fonts and the box's own first-use costs
         failOnce();
