@@ -1,5 +1,7 @@
 #include "widgets/textview.h"
 
+#include "widgets/linepitchlayout.h"
+
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTextBlock>
@@ -7,9 +9,13 @@
 
 #include <utility>
 
-TextView::TextView(const QFont &font, QColor pageColour, QColor textColour, Wrap wrap,
-                   VerticalBar bar, QWidget *parent)
+TextView::TextView(const QFont &font, int lineHeight, QColor pageColour, QColor textColour,
+                   Wrap wrap, VerticalBar bar, QWidget *parent)
     : QPlainTextEdit(parent) {
+    // A document of its own, laid out by our layout (before the font, which the view gives it).
+    auto *text = new QTextDocument(this);
+    text->setDocumentLayout(new LinePitchLayout(text, lineHeight));
+    setDocument(text);
     setFrameShape(QFrame::NoFrame);
     setFont(font);
     setTabChangesFocus(true);

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -47,6 +48,7 @@ private slots:
     void everyByteValueIsShownAndComparesAlike();
     void emptyLessonEmptiesTheView();
     void longUnbrokenLineWrapsAtTheEdge();
+    void linesAreSixteenPixelsApart();
     void theBarIsActiveWhenThereIsSomethingToScroll();
 
 private:
@@ -391,6 +393,39 @@ void TestLessons::longUnbrokenLineWrapsAtTheEdge() {
     openByClick(13);
     QVERIFY(m_memo->document()->firstBlock().layout()->lineCount() > 1);
     QVERIFY(!m_memo->horizontalScrollBar()->isVisible());
+}
+
+void TestLessons::linesAreSixteenPixelsApart() {
+    // Short lines, an empty one, and a paragraph that wraps: every line on the screen sits 16 px
+    // below the one before, as the font is laid out on the desktop the layout was made on; a
+    // font engine that rounds the font's height (Qt 6.8) would give 15. So 27 lines show whole,
+    // the 28th in part.
+    QByteArray lesson = "Birinci sat\xfdr\r\n\r\n\xdc\xe7\xfcnc\xfc\r\n";
+    for (int i = 0; i < 60; ++i)
+        lesson += "kelime ";
+    lesson += "\r\nSon\r\n";
+    for (int i = 0; i < 40; ++i)
+        lesson += "Sat\xfdr " + QByteArray::number(i) + "\r\n";
+    writeLesson(7, lesson);
+    openByClick(7);
+    QVERIFY(onLessonPage());
+    QVERIFY(m_memo->document()->findBlockByNumber(3).layout()->lineCount() > 1);
+    QList<int> tops;
+    for (QTextBlock block = m_memo->document()->begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount() && tops.size() < 30; ++i) {
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + block.layout()->lineAt(i).textStart());
+            tops << m_memo->cursorRect(cursor).top();
+        }
+    }
+    QCOMPARE(tops.size(), 30);
+    for (int k = 1; k < tops.size(); ++k)
+        QVERIFY2(tops[k] - tops[k - 1] == 16,
+                 qPrintable(u"line %1 at %2, the one before at %3"_s.arg(k).arg(tops[k]).arg(
+                     tops[k - 1])));
+    const int viewport = m_memo->viewport()->height();
+    QCOMPARE(std::count_if(tops.begin(), tops.end(), [&](int top) { return top + 16 <= viewport; }),
+             qsizetype(27));
 }
 
 void TestLessons::theBarIsActiveWhenThereIsSomethingToScroll() {
