@@ -12,10 +12,13 @@
 TextView::TextView(const QFont &font, int lineHeight, QColor pageColour, QColor textColour,
                    Wrap wrap, VerticalBar bar, QWidget *parent)
     : QPlainTextEdit(parent) {
-    // A document of its own, laid out by our layout (before the font, which the view gives it).
-    auto *text = new QTextDocument(this);
-    text->setDocumentLayout(new LinePitchLayout(text, lineHeight));
-    setDocument(text);
+    if (lineHeight > 0) {
+        // The view's own document, laid out by ours. (A new document would move the view's caret,
+        // and a screen reader would hear of a caret in a view it cannot see yet.) Given again,
+        // the document stays; the view takes up the new layout.
+        document()->setDocumentLayout(new LinePitchLayout(document(), lineHeight));
+        setDocument(document());
+    }
     setFrameShape(QFrame::NoFrame);
     setFont(font);
     setTabChangesFocus(true);

@@ -11,7 +11,8 @@ public:
     enum class Wrap { WordsThenAnywhere, Words };
     enum class VerticalBar { Always, Never };
 
-    // Lines `lineHeight` pixels apart (or at the font's own height where that is taller).
+    // Lines `lineHeight` pixels apart (or at the font's own height where that is taller; 0: at
+    // the font's own height always).
     TextView(const QFont &font, int lineHeight, QColor pageColour, QColor textColour, Wrap wrap,
              VerticalBar bar, QWidget *parent);
 
