@@ -68,6 +68,9 @@ wayland_start QT_QPA_PLATFORM=wayland
 if wait_for_trace 'xdg_surface@[0-9]*\.ack_configure' && wait_for_trace 'wl_surface@[0-9]*\.attach'; then
     sleep 0.3
     check "title" "$(last 'xdg_toplevel@[0-9]*\.set_title')" "\"$caption\""
+    # The compositor finds the desktop entry, and the icon it names, by the app id.
+    entry=$(basename "$course"/packaging/*.desktop.in .desktop.in)
+    check "app id: the desktop entry's name" "$(last 'xdg_toplevel@[0-9]*\.set_app_id')" "\"$entry\""
     check "whole window, decorations included" "$(last 'set_window_geometry')" "0, 0, 800, 600"
     min=$(last 'xdg_toplevel@[0-9]*\.set_min_size')
     max=$(last 'xdg_toplevel@[0-9]*\.set_max_size')
