@@ -113,6 +113,19 @@ wait_for_trace 'wl_surface@[0-9]*\.attach' && pass "without an X server, Wayland
 kill -TERM "$pid"
 finish "SIGTERM on Wayland without an X server"
 
+# --- Without Qt's Wayland plugin, in a Wayland session whose compositor is up: the line says
+# what is missing, not that the display cannot be reached. A copy of the program whose qt.conf
+# gives it an empty plugin folder stands for a system without qt6-wayland.
+bare=$runtime/bare
+mkdir -p "$bare/plugins"
+cp "$bin" "$bare/"
+printf '[Paths]\nPlugins=%s\n' "$bare/plugins" >"$bare/qt.conf"
+(cd "$course" && exec env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
+    XDG_SESSION_TYPE=wayland timeout 20 "$bare/php-dersleri") 2>"$runtime/bare.stderr"
+check "without the Wayland plugin: exit status" "$?" 1
+check "without the Wayland plugin: the line" "$(head -n1 "$runtime/bare.stderr")" \
+    'php-dersleri: the Qt platform plugin "wayland" is missing (Debian'"'"'s package qt6-wayland)'
+
 # --- At 200 %: the same 800 x 600 logical pixels, drawn at twice the resolution
 start_weston wayland-double --scale=2
 socket=wayland-double
