@@ -18,6 +18,7 @@ int main(int argc, char **argv) {
     connecting.connected();
     prepareApplication(app);
     TForm1 Form1;
+    nameTaskBarEntry(Form1);
     QObject::connect(&Form1, &TForm1::firstFrameShown, &app, [&app] { giveProgramIcon(app); });
     SessionEnd sessionEnd(&Form1);
     Form1.show();
