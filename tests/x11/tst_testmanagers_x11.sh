@@ -61,6 +61,25 @@ check "a manager busy for long lost more than one request ($lost)" "$((lost > 1)
 end_reader "a manager busy for long"
 stop_busy_wm
 
+# --- A manager busy elsewhere when the program asks for its frame: it answers after the program
+# has given up waiting, and only then takes the window in. The program holds its window back
+# until the answer is in, so that the window comes up at its place: the server's own events tell
+# where it was when it came up, however soon it would have been moved.
+map_log=$tmp/maps.log
+/usr/bin/python3 "$support/maplog.py" "$map_log" &
+map_pid=$!
+until_true 200 grep -q '^ready' "$map_log" || fail "the map listener did not start"
+busy_wm 0 3,3,25,3 answer=700
+start || exit 1
+until_true 400 is_placed
+check "a manager that answers late: outer geometry" "$(geometry)" "0,0 800x600"
+first_map=$(sed -n "s/^mapped $(outer_window "$win") //p" "$map_log")
+check "a manager that answers late: where the window came up" "$first_map" "0,0 800x600"
+end_reader "a manager that answers late"
+stop_busy_wm
+kill "$map_pid"
+wait "$map_pid" 2>/dev/null
+
 # --- A manager that announces no frame (as i3 does), whose frame window has an X border: the
 # frame is what the windows show, border and all.
 start || exit 1
