@@ -16,6 +16,7 @@ private slots:
 
     void aPressQueuedBehindAPageChangeDoesNothing_data();
     void aPressQueuedBehindAPageChangeDoesNothing();
+    void aPressOnAControlHiddenWhenAskedDoesNothing();
 
 private:
     void press(const char *name) {
@@ -69,6 +70,18 @@ void TestQueuedPress::aPressQueuedBehindAPageChangeDoesNothing() {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(visiblePages(), QStringList{page});
+}
+
+void TestQueuedPress::aPressOnAControlHiddenWhenAskedDoesNothing() {
+    // The banner leads back to the contents page, but the title pressed right after it was not
+    // on the screen when the reader asked: nobody could have clicked it, whatever the page is
+    // by the time its turn would come.
+    m_form->ShowPage(control(m_form, "Panel3"));
+    press("Image6");
+    press("Label2");
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(visiblePages(), QStringList{u"Panel1"_qs});
 }
 
 QTEST_MAIN(TestQueuedPress)
