@@ -226,6 +226,10 @@ void TestAccessible::onlyTheLessonViewCanBeEditedThroughTheReader() {
         // "PHP'ye Giriş": x before it, "PH" replaced by yz, the second P deleted.
         QCOMPARE(edit->toPlainText(),
                  name == QByteArray("Memo1") ? u"xyz"_s + before.mid(3) : before);
+        // And the whole text, as a reader sets it.
+        const QString edited = edit->toPlainText();
+        of(name)->setText(QAccessible::Value, u"yeni metin"_s);
+        QCOMPARE(edit->toPlainText(), name == QByteArray("Memo1") ? u"yeni metin"_s : edited);
     }
 }
 
@@ -312,6 +316,9 @@ void TestAccessible::charactersAreWhereTheyAreDrawn() {
                 QCOMPARE(text->offsetAtPoint({r.right() - 1, r.center().y()}), o);
             }
         }
+        // A line's hard break is where the line ends on the screen: it has a place there too.
+        if (lineShown && end < text->characterCount() && text->text(end, end + 1) == u"\n")
+            QVERIFY2(!text->characterRect(end).isEmpty(), qPrintable(QString::number(end)));
         // Reading order: each line on the screen lies below the one before it, and what is
         // out of view lies outside the window, above it or below it as in the text.
         const int top = text->characterRect(start).top();
@@ -320,6 +327,12 @@ void TestAccessible::charactersAreWhereTheyAreDrawn() {
         ++lines;
     }
     QVERIFY(lines > (view == "Memo1" ? 40 : 3));
+    // The text is Turkish whatever the desktop's language, so that a reader speaks it so.
+    int runStart = -1;
+    int runEnd = -1;
+    QVERIFY(text->attributes(0, &runStart, &runEnd).contains(u"language:tr-TR"_s));
+    QCOMPARE(runStart, 0);
+    QCOMPARE(runEnd, text->characterCount());
     QCOMPARE(text->offsetAtPoint(viewport + QPoint(-5, -5)), -1);
 }
 

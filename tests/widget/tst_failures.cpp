@@ -121,6 +121,8 @@ void TestFailures::refusedLessonsChangeNothing() {
     const BoxSeen seen = recordBoxes([&] { click(titleOf(m_form, 5)); });
     QCOMPARE(seen.count, 1);
     QCOMPARE(seen.text, message);
+    // Captioned with the title made from the executable's name.
+    QCOMPARE(seen.title, u"tst_failures"_s);
     QVERIFY(control(m_form, "Panel1")->isVisible());
     QVERIFY(!control(m_form, "Panel2")->isVisible());
     QCOMPARE(m_memo->toPlainText(), before);

@@ -18,6 +18,7 @@ private slots:
 
     void aPressQueuedBehindAPageChangeDoesNothing_data();
     void aPressQueuedBehindAPageChangeDoesNothing();
+    void aPressOnAControlHiddenWhenAskedDoesNothing();
 };
 
 void TestQueuedPress::init() {
@@ -51,6 +52,18 @@ void TestQueuedPress::aPressQueuedBehindAPageChangeDoesNothing() {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(visiblePages(), QStringList{page});
+}
+
+void TestQueuedPress::aPressOnAControlHiddenWhenAskedDoesNothing() {
+    // The banner leads back to the contents page, but the title pressed right after it was not
+    // on the screen when the reader asked: nobody could have clicked it, whatever the page is
+    // by the time its turn would come.
+    m_form->ShowPage(control(m_form, "Panel3"));
+    press("Image6");
+    press("Label2");
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(visiblePages(), QStringList{u"Panel1"_s});
 }
 
 PHPD_WIDGET_TEST_MAIN(TestQueuedPress)
