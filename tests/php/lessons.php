@@ -293,3 +293,14 @@ function installedExtensions(string $text): array
     return ['extensions' => array_values(array_unique($extensions)),
         'packages' => array_values(array_unique($packages)), 'problems' => $problems];
 }
+
+/**
+ * Whether a lesson is still waiting for its fix of a check (pending.php lists them), in which
+ * case that check only reports what it finds in the lesson.
+ */
+function isPending(int $lesson, string $check): bool
+{
+    static $pending = null;
+    $pending ??= require __DIR__ . '/pending.php';
+    return in_array($check, $pending[$lesson] ?? [], true);
+}
