@@ -248,6 +248,24 @@ $check('terms in prose, not in the title or the code', $said === [
     'line 3 writes "tamsayı" (the course writes "tam sayı")',
     'line 10 writes "km/s" (the course writes "km/sa")',
     'line 10 writes "İnternet\'" (the course writes "internet")'], $said);
+// One term per concept: each wrong form is caught, and the right one passes.
+$terms = [
+    'Bu kitaplığı kurun.' => 'Bu kütüphaneyi kurun.',
+    'Adsız fonksiyonlar bir değişkende durur.' => 'Anonim fonksiyonlar bir değişkende durur.',
+    'KDV dahil fiyat.' => 'KDV dâhil fiyat; dahili bir ağ.',
+    'Yalnızca İngiliz harfleri geçer.' => 'Yalnızca ASCII harfleri geçer.',
+    'Form GET yöntemiyle gönderilir.' => 'Form GET metoduyla gönderilir; bu yöntem kolaydır.',
+    'Sınıfın yöntemleri çağrılır.' => 'Sınıfın metotları çağrılır.',
+    'Nesnenin özellikleri ve yöntemleri.' => 'Nesnenin özellikleri ve metotları.',
+    'Kurucu yöntem kendiliğinden çalışır.' => 'Kurucu metot kendiliğinden çalışır.',
+    'hizlan() ve dur() gibi yöntemler.' => 'hizlan() ve dur() gibi metotlar.',
+    'Bu metodlar nesneye aittir.' => 'Bu metotlar nesneye aittir.',
+    'Bu işlevi çağırın.' => 'Bu fonksiyonu çağırın.',
+];
+foreach ($terms as $wrong => $right) {
+    $said = [termProblems("T\n\n$wrong\n", 5), termProblems("T\n\n$right\n", 5)];
+    $check("the term in \"$wrong\"", $said[0] !== [] && $said[1] === [], $said);
+}
 $said = [termProblems("T\n\nİşleçler (operatör).\n", 21), termProblems("T\n\noperatör operatör\n", 21),
     termProblems("T\n\nİşleçler (operatör).\n", 22)];
 $check('lesson 21 may write operatör once', array_map('count', $said) === [0, 1, 1], $said);
