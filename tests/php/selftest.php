@@ -99,6 +99,8 @@ PHP, null, 3],
         . "echo \$n, \"\\n\";   // 1 (her çalıştırmada bir artar)\n// (her çalıştırmada bir artar: sayaç dosyada kalır)\n",
         null, 1],
     'an exit status noted' => ["<?php\necho \"Hata\\n\";   // Hata\nexit(3); // (çıkış kodu 3)\n", null, 1],
+    'two exit statuses noted' => ["<?php\nif (\$argc > 5) { exit(2); } // (çıkış kodu 2)\necho 1;\nexit(1); // (çıkış kodu 1)\n",
+        null, 'notes two exit statuses'],
     'an exit status not noted' => ["<?php\necho \"Hata\\n\";\nexit(3);\n", null, 'exit status 3'],
     'a noted exit status the example does not end with' => ["<?php\nexit(\"Hata: yok\\n\"); // (çıkış kodu 1)\n",
         null, 'exit status 0 (expected 1)'],
@@ -308,6 +310,34 @@ $order = [
         "<?php\nfunction f(?int \$a, int|string \$b, mixed \$c): ?int { return \$a; }\n",
         ['boş olabilen tür', 'birleşik tür', 'mixed türü']],
 ];
+// What the tokens show: code => [features it has, features it has not].
+$shapes = [
+    'do { $i++; } while ($i < 3);' => [['T_DO'], ['while-loop']],
+    'do $i++; while ($i < 3);' => [['T_DO'], ['while-loop']],
+    'while ($i < 3) { $i++; }' => [['while-loop'], ['T_DO']],
+    '$a = [1]; echo $a[0];' => [['array-literal', 'index'], []],
+    'echo $a[0];' => [['index'], ['array-literal']],
+    '$a = array(1);' => [['array-literal'], ['index']],
+    'echo "x $a {$b}";' => [['interpolation'], []],
+    'echo \'x $a\', $b;' => [[], ['interpolation']],
+    'function f() { static $n = 0; }' => [['static-variable', 'function-declaration'], ['closure']],
+    '$f = function ($a) use ($b) { return $a; };' => [['closure', 'closure-use'], ['function-declaration']],
+    'function f(int $a = 1): int { return $a; }' => [['function-declaration', 'parameter-type',
+        'default-argument', 'return-type'], ['closure', 'closure-use', 'nullable-type']],
+    'function f(?int $a, int|string $b, mixed $c) {}' => [['nullable-type', 'union-type', 'mixed-type'], []],
+    '$x = $a ? $b : $c; $y = $a | $b;' => [[], ['nullable-type', 'union-type']],
+    'preg_match(\'/(?<=a)b/\', $s);' => [['regex-lookaround', 'call:preg_match'], []],
+    'preg_match(\'/(?!a)b/\', $s);' => [['regex-lookaround'], []],
+    'preg_match(\'/(?:a)b/\', $s);' => [[], ['regex-lookaround']],
+    '$p = new PDO(\'x\'); $p->prepare(\'y\'); Sinif::yap();' => [['new:pdo', 'method:prepare'],
+        ['call:prepare', 'call:yap', 'call:pdo']],
+];
+foreach ($shapes as $code => [$has, $hasNot]) {
+    $got = array_keys(features("<?php\n$code\n"));
+    $wrong = array_merge(array_diff($has, $got), array_intersect($hasNot, $got));
+    $check("features of $code", $wrong === [], $wrong);
+}
+
 foreach ($order as $name => [$n, $prose, $code, $expected]) {
     $lesson = "Başlık\n\n{$prose}Metin.\n\nÖrnek:\n$code\nAçıklama\nSon.\n";
     preg_match_all('/uses (.+?), (?:taught|which)/u', implode("\n", orderProblems($lesson, $n)), $m);
