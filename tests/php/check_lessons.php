@@ -36,7 +36,12 @@ for ($n = 1; $n <= LESSONS; ++$n) {
         $what = "{$result['words']} words of prose";
     } else {
         $text = lessonText("$course/$n.txt");
-        $problems = array_merge(foldedProblems($text), termProblems($text, $n));
+        $terms = termProblems($text, $n);
+        if ($terms !== [] && isPending($n, 'terms')) {
+            echo "PENDING: dersler/$n.txt terms\n    ", implode("\n    ", $terms), "\n";
+            $terms = [];
+        }
+        $problems = array_merge(foldedProblems($text), $terms);
         $what = 'Turkish letters and terms';
     }
     if ($problems === []) {

@@ -89,6 +89,37 @@ PHP, null, 3],
         'with every form field sent as an array'],
     'a form field sent as a string' => ["<?php\n\$h = \$_POST['hobi'] ?? [];\nif (is_array(\$h)) echo count(\$h); else echo 0;\n"
         . "echo count(\$_POST['dil'] ?? []);\n", null, 'sent as a string'],
+    'a second run that warns' => ["<?php\nmkdir(__DIR__ . '/yedek');\necho \"tamam\\n\";\n", null,
+        'run again in the same folder'],
+    'a second run that prints something else' => ["<?php\n\$f = __DIR__ . '/sayac.txt';\n"
+        . "\$n = (int) @file_get_contents(\$f) + 1;\nfile_put_contents(\$f, \$n);\necho \$n, \"\\n\";\n",
+        null, 'prints something else when run again'],
+    'a second run that prints something else, and says why' => ["<?php\n\$f = __DIR__ . '/sayac.txt';\n"
+        . "\$n = is_file(\$f) ? (int) file_get_contents(\$f) + 1 : 1;\nfile_put_contents(\$f, \$n);\n"
+        . "echo \$n, \"\\n\";   // 1 (her çalıştırmada bir artar)\n// (her çalıştırmada bir artar: sayaç dosyada kalır)\n",
+        null, 1],
+    'an exit status noted' => ["<?php\necho \"Hata\\n\";   // Hata\nexit(3); // (çıkış kodu 3)\n", null, 1],
+    'an exit status not noted' => ["<?php\necho \"Hata\\n\";\nexit(3);\n", null, 'exit status 3'],
+    'a noted exit status the example does not end with' => ["<?php\nexit(\"Hata: yok\\n\"); // (çıkış kodu 1)\n",
+        null, 'exit status 0 (expected 1)'],
+    'a claim for each PHP version' => ["<?php\necho PHP_VERSION_ID >= 80400 ? 'yeni' : 'eski';   "
+        . "// PHP 8.2: eski | PHP 8.4: yeni\n", null, 1],
+    'a claim for each PHP version, the sides swapped' => ["<?php\necho PHP_VERSION_ID >= 80400 ? 'yeni' : 'eski';   "
+        . "// PHP 8.2: yeni | PHP 8.4: eski\n", null, 'claims the output'],
+    'a locked counter run 50 times at once' => [<<<'PHP'
+<?php
+// (aynı anda 50 kez çalıştırılabilir)
+$f = fopen(__DIR__ . '/sayac.txt', 'c+');
+flock($f, LOCK_EX);
+$n = (int) stream_get_contents($f) + 1;
+ftruncate($f, 0);
+rewind($f);
+fwrite($f, (string) $n);
+flock($f, LOCK_UN);
+fclose($f);
+echo $n, "\n";   // 51
+// (her çalıştırmada bir artar: sayaç dosyada kalır)
+PHP, null, 1],
     'a form checked for types' => [<<<'PHP'
 <?php
 $ad = $_POST['ad'] ?? '';
@@ -100,9 +131,10 @@ PHP, null, 0],
 $failed = 0;
 foreach ($cases as $name => [$code, $need, $expected]) {
     $result = checkExample(['heading' => 'Örnek:', 'need' => $need, 'code' => $code], $recorder);
-    $said = implode("\n", $result['problems']);
+    $all = array_merge($result['problems'], $result['twice']);
+    $said = implode("\n", $all);
     $ok = is_int($expected)
-        ? $result['problems'] === [] && $result['claims'] === ($need === null ? $expected : 0)
+        ? $all === [] && $result['claims'] === ($need === null ? $expected : 0)
         : str_contains($said, $expected);
     if ($ok) {
         echo "PASS: $name\n";
@@ -216,6 +248,24 @@ $check('terms in prose, not in the title or the code', $said === [
     'line 3 writes "tamsayı" (the course writes "tam sayı")',
     'line 10 writes "km/s" (the course writes "km/sa")',
     'line 10 writes "İnternet\'" (the course writes "internet")'], $said);
+// One term per concept: each wrong form is caught, and the right one passes.
+$terms = [
+    'Bu kitaplığı kurun.' => 'Bu kütüphaneyi kurun.',
+    'Adsız fonksiyonlar bir değişkende durur.' => 'Anonim fonksiyonlar bir değişkende durur.',
+    'KDV dahil fiyat.' => 'KDV dâhil fiyat; dahili bir ağ.',
+    'Yalnızca İngiliz harfleri geçer.' => 'Yalnızca ASCII harfleri geçer.',
+    'Form GET yöntemiyle gönderilir.' => 'Form GET metoduyla gönderilir; bu yöntem kolaydır.',
+    'Sınıfın yöntemleri çağrılır.' => 'Sınıfın metotları çağrılır.',
+    'Nesnenin özellikleri ve yöntemleri.' => 'Nesnenin özellikleri ve metotları.',
+    'Kurucu yöntem kendiliğinden çalışır.' => 'Kurucu metot kendiliğinden çalışır.',
+    'hizlan() ve dur() gibi yöntemler.' => 'hizlan() ve dur() gibi metotlar.',
+    'Bu metodlar nesneye aittir.' => 'Bu metotlar nesneye aittir.',
+    'Bu işlevi çağırın.' => 'Bu fonksiyonu çağırın.',
+];
+foreach ($terms as $wrong => $right) {
+    $said = [termProblems("T\n\n$wrong\n", 5), termProblems("T\n\n$right\n", 5)];
+    $check("the term in \"$wrong\"", $said[0] !== [] && $said[1] === [], $said);
+}
 $said = [termProblems("T\n\nİşleçler (operatör).\n", 21), termProblems("T\n\noperatör operatör\n", 21),
     termProblems("T\n\nİşleçler (operatör).\n", 22)];
 $check('lesson 21 may write operatör once', array_map('count', $said) === [0, 1, 1], $said);
