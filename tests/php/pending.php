@@ -6,21 +6,6 @@
 declare(strict_types=1);
 
 return [
-    1 => ['order'],
-    2 => ['order'],
-    3 => ['order'],
-    4 => ['order'],
-    5 => ['order'],
-    6 => ['order'],
-    7 => ['order', 'terms'],
-    8 => ['order'],
-    9 => ['order'],
-    10 => ['order'],
-    11 => ['order'],
-    12 => ['order'],
-    13 => ['order'],
-    14 => ['order'],
-    15 => ['order'],
     16 => ['order'],
     17 => ['order'],
     18 => ['order'],
