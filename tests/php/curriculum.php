@@ -117,5 +117,5 @@ return [
     ['id' => 'lookaround', 'name' => 'ileri bakış', 'lesson' => null, 'uses' => ['regex-lookaround']],
     ['id' => 'pdo', 'name' => 'PDO', 'lesson' => 100, 'uses' => ['new:pdo']],
     ['id' => 'prepared', 'name' => 'hazır ifade', 'lesson' => 100, 'uses' => ['method:prepare']],
-    ['id' => 'heredoc', 'name' => 'heredoc', 'lesson' => 106, 'uses' => ['T_START_HEREDOC']],
+    ['id' => 'heredoc', 'name' => 'heredoc', 'lesson' => 19, 'uses' => ['T_START_HEREDOC']],
 ];
