@@ -44,7 +44,7 @@ return [
     ['id' => 'do-while', 'name' => 'do..while döngüsü', 'lesson' => 29, 'uses' => ['T_DO']],
     ['id' => 'for', 'name' => 'for döngüsü', 'lesson' => 29, 'uses' => ['T_FOR']],
     ['id' => 'foreach', 'name' => 'foreach döngüsü', 'lesson' => 29, 'uses' => ['T_FOREACH']],
-    ['id' => 'break', 'name' => 'break', 'lesson' => 29, 'uses' => ['T_BREAK', 'T_CONTINUE']],
+    ['id' => 'break', 'name' => 'break', 'lesson' => 27, 'uses' => ['T_BREAK', 'T_CONTINUE']],
     ['id' => 'function', 'name' => 'fonksiyon tanımlama', 'lesson' => 36,
         'uses' => ['function-declaration']],
     ['id' => 'parameter-type', 'name' => 'tür bildirimi', 'lesson' => 36,
