@@ -45,7 +45,8 @@ for ($n = 1; $n <= LESSONS; ++$n) {
         $what = 'Turkish letters and terms';
     }
     if ($problems === []) {
-        echo "PASS: dersler/$n.txt $what\n";
+        echo "PASS: dersler/$n.txt $what", $mode === 'turkish' && isPending($n, 'terms')
+            && termProblems($text, $n) === [] ? ' (take "terms" off its line in pending.php)' : '', "\n";
     } else {
         $failed[] = $n;
         echo "FAIL: dersler/$n.txt\n    ", implode("\n    ", $problems), "\n";

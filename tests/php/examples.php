@@ -587,12 +587,18 @@ function runCourse(string $course, int $lessons, array $php = [PHP_BINARY],
 
     for ($n = 1; $n <= $lessons; ++$n) {
         $name = "dersler/$n.txt";
+        if (!is_file("$course/$n.txt")) {
+            echo "FAIL: $name cannot be read\n";
+            ++$failed;
+            continue;
+        }
         $found = examples(lessonText("$course/$n.txt"));
         if ($found === []) {
             echo "FAIL: $name has no \"Örnek:\" line\n";
             ++$failed;
             continue;
         }
+        $secondRunsPass = true;
         foreach ($found as $k => $example) {
             $label = count($found) > 1 ? "$name, example " . ($k + 1) : $name;
             if (!isPhp($example['code'])) {
@@ -602,6 +608,7 @@ function runCourse(string $course, int $lessons, array $php = [PHP_BINARY],
             $result = checkExample($example, $recorder, $php);
             ++$counts[$result['ran'] ? 'ran' : 'parsed'];
             $counts['claims'] += $result['claims'];
+            $secondRunsPass = $secondRunsPass && $result['twice'] === [];
             if ($result['twice'] !== [] && $pending($n, 'twice')) {
                 echo "PENDING: $label\n    ", implode("\n    ", $result['twice']), "\n";
                 ++$counts['pending'];
@@ -617,6 +624,9 @@ function runCourse(string $course, int $lessons, array $php = [PHP_BINARY],
                 echo "FAIL: $label\n    ", implode("\n    ", $result['problems']), "\n";
                 ++$failed;
             }
+        }
+        if ($secondRunsPass && $pending($n, 'twice')) {
+            echo "NOTE: $name runs twice as it should: take \"twice\" off its line in pending.php\n";
         }
     }
 

@@ -27,7 +27,8 @@ for ($n = 1; $n <= LESSONS; ++$n) {
     }
     $problems = orderProblems(lessonText($path), $n);
     if ($problems === []) {
-        echo "PASS: dersler/$n.txt uses only what lessons 1-$n teach\n";
+        echo "PASS: dersler/$n.txt uses only what lessons 1-$n teach",
+            isPending($n, 'order') ? ' (take "order" off its line in pending.php)' : '', "\n";
     } elseif (isPending($n, 'order')) {
         $skipped[] = $n;
         echo "PENDING: dersler/$n.txt (", count($problems), " uses ahead of their lesson)\n    ",

@@ -312,6 +312,7 @@ function installedExtensions(string $text): array
 function isPending(int $lesson, string $check): bool
 {
     static $pending = null;
-    $pending ??= require __DIR__ . '/pending.php';
+    // The checkers' own test points PHPD_PENDING at a list of its own.
+    $pending ??= require getenv('PHPD_PENDING') ?: __DIR__ . '/pending.php';
     return in_array($check, $pending[$lesson] ?? [], true);
 }

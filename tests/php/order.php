@@ -227,8 +227,14 @@ function orderProblems(string $text, int $lesson): array
 function forwardNoted(array $notes, array $row): bool
 {
     foreach ($notes as $note) {
-        if ($row['lesson'] !== null && str_contains($note, mb_strtolower($row['name']))
-            && preg_match('/(?<!\d)' . $row['lesson'] . '\. derste/u', $note)) {
+        $name = mb_strtolower($row['name']);
+        $where = '/\(?(?<!\d)' . $row['lesson'] . '\. derste\)?/u';
+        if ($row['lesson'] === null || !str_contains($note, $name) || !preg_match($where, $note)) {
+            continue;
+        }
+        // The note says what the construct does, in a few words of its own.
+        $rest = preg_replace($where, '', str_replace($name, '', substr($note, strlen(FORWARD_NOTE))));
+        if (wordCount($rest) >= 3) {
             return true;
         }
     }

@@ -4,7 +4,7 @@
 
 declare(strict_types=1);
 
-require __DIR__ . '/lessons.php';
+require __DIR__ . '/order.php';
 
 $recorder = __DIR__ . '/claim_recorder.php';
 $threeFiles = <<<'PHP'
@@ -99,6 +99,8 @@ PHP, null, 3],
         . "echo \$n, \"\\n\";   // 1 (her çalıştırmada bir artar)\n// (her çalıştırmada bir artar: sayaç dosyada kalır)\n",
         null, 1],
     'an exit status noted' => ["<?php\necho \"Hata\\n\";   // Hata\nexit(3); // (çıkış kodu 3)\n", null, 1],
+    'two exit statuses noted' => ["<?php\nif (\$argc > 5) { exit(2); } // (çıkış kodu 2)\necho 1;\nexit(1); // (çıkış kodu 1)\n",
+        null, 'notes two exit statuses'],
     'an exit status not noted' => ["<?php\necho \"Hata\\n\";\nexit(3);\n", null, 'exit status 3'],
     'a noted exit status the example does not end with' => ["<?php\nexit(\"Hata: yok\\n\"); // (çıkış kodu 1)\n",
         null, 'exit status 0 (expected 1)'],
@@ -283,6 +285,124 @@ $check('no php-cli, and a package the test does not know', $got === [
     'installs php-xdebug, which this test does not know'], $got);
 $got = installedExtensions("php -v\n")['problems'];
 $check('no install line', $got === ['has no "apt install" line'], $got);
+
+// The order of the lessons: what lesson n's examples use, against the lesson teaching it.
+$order = [
+    // [lesson, prose, code, expected: the constructs flagged]
+    'a construct of an earlier lesson' => [40, '', "<?php\nforeach ([1, 2] as \$n) { echo \$n; }\n", []],
+    'a construct of a later lesson' => [30, '', "<?php\nfunction f(\$a) { return \$a; }\necho f(1);\n",
+        ['fonksiyon tanımlama']],
+    'a closure is not a declaration' => [38, '', "<?php\n\$f = function (\$a) use (\$b) { return \$a; };\n", []],
+    'a forward note' => [30, "Önden bir not: fonksiyon tanımlama (36. derste) bir işe ad verip onu yeniden kullanmamızı sağlar.\n",
+        "<?php\nfunction f(\$a) { return \$a; }\necho f(1);\n", []],
+    'a forward note naming the wrong lesson' => [30,
+        "Önden bir not: fonksiyon tanımlama (37. derste) bir işe ad verip onu yeniden kullanmamızı sağlar.\n",
+        "<?php\nfunction f(\$a) { return \$a; }\necho f(1);\n", ['fonksiyon tanımlama']],
+    'a forward note that does not say what it does' => [30, "Önden bir not: fonksiyon tanımlama (36. derste).\n",
+        "<?php\nfunction f(\$a) { return \$a; }\necho f(1);\n", ['fonksiyon tanımlama']],
+    'a forward note inside a line of prose' => [30,
+        "Bakın: Önden bir not: fonksiyon tanımlama (36. derste) bir işe ad verip onu yeniden kullanmamızı sağlar.\n",
+        "<?php\nfunction f(\$a) { return \$a; }\necho f(1);\n", ['fonksiyon tanımlama']],
+    'a do loop\'s while is not a while loop' => [29, '', "<?php\n\$i = 0;\ndo { \$i++; } while (\$i < 3);\necho \$i;\n", []],
+    'a lookaround in a pattern' => [107, '', "<?php\necho preg_match('/a(?=b)/', 'ab');\n", ['ileri bakış']],
+    'array literals and indexing' => [38, '', "<?php\n\$a = [1];\necho \$a[0];\n", ['dizi']],
+    'a type that may be null, a union, mixed' => [60, '',
+        "<?php\nfunction f(?int \$a, int|string \$b, mixed \$c): ?int { return \$a; }\n",
+        ['boş olabilen tür', 'birleşik tür', 'mixed türü']],
+];
+// What the tokens show: code => [features it has, features it has not].
+$shapes = [
+    'do { $i++; } while ($i < 3);' => [['T_DO'], ['while-loop']],
+    'do $i++; while ($i < 3);' => [['T_DO'], ['while-loop']],
+    'while ($i < 3) { $i++; }' => [['while-loop'], ['T_DO']],
+    '$a = [1]; echo $a[0];' => [['array-literal', 'index'], []],
+    'echo $a[0];' => [['index'], ['array-literal']],
+    '$a = array(1);' => [['array-literal'], ['index']],
+    'echo "x $a {$b}";' => [['interpolation'], []],
+    'echo \'x $a\', $b;' => [[], ['interpolation']],
+    'function f() { static $n = 0; }' => [['static-variable', 'function-declaration'], ['closure']],
+    '$f = function ($a) use ($b) { return $a; };' => [['closure', 'closure-use'], ['function-declaration']],
+    'function f(int $a = 1): int { return $a; }' => [['function-declaration', 'parameter-type',
+        'default-argument', 'return-type'], ['closure', 'closure-use', 'nullable-type']],
+    'function f(?int $a, int|string $b, mixed $c) {}' => [['nullable-type', 'union-type', 'mixed-type'], []],
+    '$x = $a ? $b : $c; $y = $a | $b;' => [[], ['nullable-type', 'union-type']],
+    'preg_match(\'/(?<=a)b/\', $s);' => [['regex-lookaround', 'call:preg_match'], []],
+    'preg_match(\'/(?!a)b/\', $s);' => [['regex-lookaround'], []],
+    'preg_match(\'/(?:a)b/\', $s);' => [[], ['regex-lookaround']],
+    '$p = new PDO(\'x\'); $p->prepare(\'y\'); Sinif::yap();' => [['new:pdo', 'method:prepare'],
+        ['call:prepare', 'call:yap', 'call:pdo']],
+];
+foreach ($shapes as $code => [$has, $hasNot]) {
+    $got = array_keys(features("<?php\n$code\n"));
+    $wrong = array_merge(array_diff($has, $got), array_intersect($hasNot, $got));
+    $check("features of $code", $wrong === [], $wrong);
+}
+
+foreach ($order as $name => [$n, $prose, $code, $expected]) {
+    $lesson = "Başlık\n\n{$prose}Metin.\n\nÖrnek:\n$code\nAçıklama\nSon.\n";
+    preg_match_all('/uses (.+?), (?:taught|which)/u', implode("\n", orderProblems($lesson, $n)), $m);
+    $got = array_values(array_unique($m[1]));
+    $check("order: $name", $got === $expected, $got);
+}
+
+// The drivers on a small course of their own: a good one passes, and each broken one fails
+// for its fault. The real pending list does not apply to it.
+$fixtures = sys_get_temp_dir() . '/phpd-selftest-' . bin2hex(random_bytes(6));
+mkdir($fixtures, 0700);
+$noPending = "$fixtures/pending.php";
+file_put_contents($noPending, "<?php\nreturn [];\n");
+$words = implode(' ', array_fill(0, 300, 'söz'));
+$lessonOf = fn (string $example) => ("Başlık\n\n$words\n\nÖrnek:\n$example\n"
+    . "Sık yapılan hata\nÜç dört.\n\nAlıştırma\nBeş altı.\n\nÖnce kendiniz deneyin.\n"
+    . "Örnek (Alıştırmanın çözümü):\n<?php\necho \"4\\n\";   // 4\n");
+$courses = [
+    'good' => [],
+    'no-107' => [107 => null],
+    'term' => [50 => str_replace('Üç dört.', 'Bu kitaplık işe yarar.', $lessonOf("<?php\necho 1;   // 1\n"))],
+    'long-line' => [3 => str_replace('Üç dört.', str_repeat('a', 2000), $lessonOf("<?php\necho 1;   // 1\n"))],
+    'longer-line' => [3 => str_replace('Üç dört.', str_repeat('a', 2001), $lessonOf("<?php\necho 1;   // 1\n"))],
+    'no-claims' => array_fill(1, 107, str_replace('   // ', '   # ',
+        $lessonOf("<?php\necho 1;\n"))),
+];
+foreach ($courses as $course => $changed) {
+    mkdir("$fixtures/$course");
+    for ($n = 1; $n <= 107; ++$n) {
+        $bytes = array_key_exists($n, $changed) ? $changed[$n] : $lessonOf("<?php\necho 1;   // 1\n");
+        if ($bytes !== null) {
+            file_put_contents("$fixtures/$course/$n.txt", $asLesson($bytes));
+        }
+    }
+}
+// course, driver and its arguments => [exit status, words its output must hold]
+$runs = [
+    ['good', 'check_lessons.php', 'structure', 0, '107 passed, 0 failed'],
+    ['good', 'check_lessons.php', 'turkish', 0, '107 passed, 0 failed'],
+    ['good', 'lesson_order.php', null, 0, '107 passed, 0 failed'],
+    ['good', 'run_examples.php', null, 0, '214 passed, 0 failed'],
+    ['no-107', 'check_lessons.php', 'structure', 1, 'dersler/107.txt cannot be read'],
+    ['no-107', 'lesson_order.php', null, 1, 'dersler/107.txt cannot be read'],
+    ['no-107', 'run_examples.php', null, 1, 'dersler/107.txt cannot be read'],
+    ['term', 'check_lessons.php', 'turkish', 1, 'FAIL: dersler/50.txt'],
+    ['long-line', 'check_lessons.php', 'structure', 0, '107 passed, 0 failed'],
+    ['longer-line', 'check_lessons.php', 'structure', 1, 'line 10 is 2001 bytes long'],
+    ['no-claims', 'run_examples.php', null, 1, 'no claim was found'],
+];
+$running = [];
+foreach ($runs as $k => [$course, $driver, $mode]) {
+    $command = array_merge([PHP_BINARY, __DIR__ . "/$driver"], $mode === null ? [] : [$mode],
+        ["$fixtures/$course"]);
+    $env = ['PATH' => getenv('PATH') ?: '/usr/bin:/bin', 'PHPD_PENDING' => $noPending];
+    $running[$k] = proc_open($command, [0 => ['file', '/dev/null', 'r'],
+        1 => ['file', "$fixtures/$k.out", 'w'], 2 => ['file', "$fixtures/$k.out", 'a']], $pipes, null, $env);
+}
+foreach ($runs as $k => [$course, $driver, $mode, $status, $words]) {
+    $got = proc_close($running[$k]);
+    $out = (string) file_get_contents("$fixtures/$k.out");
+    $check("$driver" . ($mode === null ? '' : " $mode") . " on the $course course",
+        $got === $status && str_contains($out, $words), "exit $got: " . firstLines($out
+            . "\n" . implode("\n", array_slice(explode("\n", trim($out)), -3)), 3));
+}
+removeTree($fixtures);
 
 echo $checks + count($cases) - $failed, " passed, $failed failed\n";
 exit($failed === 0 ? 0 : 1);
