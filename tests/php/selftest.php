@@ -308,7 +308,7 @@ $order = [
     'array literals and indexing' => [15, '', "<?php\n\$a = [1];\necho \$a[0];\n", ['dizi']],
     'a type that may be null, a union, mixed' => [35, '',
         "<?php\nfunction f(?int \$a, int|string \$b, mixed \$c): ?int { return \$a; }\n",
-        ['boş olabilen tür', 'birleşik tür', 'mixed türü']],
+        ['fonksiyon tanımlama', 'tür bildirimi', 'boş olabilen tür', 'birleşik tür', 'mixed türü']],
 ];
 // What the tokens show: code => [features it has, features it has not].
 $shapes = [
