@@ -6,9 +6,6 @@
 declare(strict_types=1);
 
 return [
-    31 => ['twice'],
-    38 => ['terms'],
-    39 => ['terms'],
     41 => ['order'],
     42 => ['terms'],
     45 => ['order', 'terms'],
