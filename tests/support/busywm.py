@@ -5,7 +5,8 @@ A window manager that is busy for a while after it announces a frame, as a real 
 window into its frame is: it frames every top-level window, those already up when it starts
 included, in a frame of the sizes given, keeping the client where it was; announces the frame
 (_NET_FRAME_EXTENTS); and then drops every request to move or resize that window for BUSY_MS
-milliseconds. Later requests it obeys, frame and all. It answers _NET_REQUEST_FRAME_EXTENTS at once. Each request it drops or
+milliseconds. Later requests it obeys, frame and all. It answers _NET_REQUEST_FRAME_EXTENTS at
+once. Each request it drops or
 obeys is a line of LOG ("dropped WINDOW MS" or "obeyed WINDOW X,Y WxH MS", MS counted from the
 window's frame announcement); "ready" once the windows that were up are framed. With "stale",
 it first tells each window that was up a position it no longer has (0,0), as a busy openbox
