@@ -71,5 +71,5 @@ void TestQueuedPress::aPressQueuedBehindAPageChangeDoesNothing() {
     QCOMPARE(visiblePages(), QStringList{page});
 }
 
-QTEST_MAIN(TestQueuedPress)
+PHPD_WIDGET_TEST_MAIN(TestQueuedPress)
 #include "tst_queuedpress.moc"

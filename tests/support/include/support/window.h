@@ -138,9 +138,12 @@ inline BoxSeen recordBoxes(const std::function<void()> &action) {
 #include "app/apptitle.h"
 
 // A test runs inside the program's own application object, so errors that leave a handler are
-// reported exactly as in the program.
+// reported exactly as in the program. Run by hand it needs no display: the offscreen platform is
+// the default, and a platform named in the environment (the X11 tests name xcb) wins.
 #define PHPD_WIDGET_TEST_MAIN(TestClass)                                                           \
     int main(int argc, char **argv) {                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         Application app(argc, argv);                                                               \
         Application::setApplicationName(applicationTitle(Application::applicationFilePath()));     \
         TestClass test;                                                                            \
