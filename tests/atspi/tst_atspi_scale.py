@@ -78,12 +78,12 @@ try:
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(program.pid)],
                    stdout=subprocess.DEVNULL, timeout=30, check=True)
     nodes = list(walk(window))
-    contents = next(n for n in nodes if n.get_role_name() == "filler" and showing(n))
-    titles = [n for n in walk(contents) if n.get_role_name() == "push button"]
-    view = next(n for n in nodes if n.get_role_name() == "text"
-                and n.get_parent().get_role_name() == "filler"
+    contents = next(n for n in nodes if n.get_role() == Atspi.Role.FILLER and showing(n))
+    titles = [n for n in walk(contents) if n.get_role() == Atspi.Role.PUSH_BUTTON]
+    view = next(n for n in nodes if n.get_role() == Atspi.Role.TEXT
+                and n.get_parent().get_role() == Atspi.Role.FILLER
                 and n.get_parent().get_name() != "Kurslar")
-    footer = next(n for n in nodes if n.get_role_name() == "push button"
+    footer = next(n for n in nodes if n.get_role() == Atspi.Role.PUSH_BUTTON
                   and n.get_name() == "İÇİNDEKİLER")
     check("every title is on the contents page", sorted(t.get_name() for t in titles),
           sorted(lesson_of))

@@ -102,7 +102,7 @@ program=
 for _ in $(seq 200); do
     # Found by its parent: other tests may run the program as the same user meanwhile.
     [ -s "$runtime/tracer" ] && program=$(pgrep -P "$(cat "$runtime/tracer")" -x php-dersleri)
-    [ -n "$program" ] && grep -q 'wl_surface@[0-9]*\.attach' "$trace" 2>/dev/null && break
+    [ -n "$program" ] && grep -q 'wl_surface[@#][0-9]*\.attach' "$trace" 2>/dev/null && break
     sleep 0.05
 done
 if [ "$(id -u)" -eq 0 ]; then
@@ -118,10 +118,11 @@ if [ -z "$program" ]; then
 fi
 # Once the program has sent nothing for half a second.
 settled wc -l "$trace" >/dev/null
+# (An object is wl_surface@15 in Debian 12's libwayland log, wl_surface#15 from 1.23 on.)
 last() { grep -o "$1([^)]*)" "$trace" | tail -n1 | sed 's/.*(\(.*\))/\1/'; }
 geometry=$(last 'set_window_geometry')
-min=$(last 'xdg_toplevel@[0-9]*\.set_min_size')
-max=$(last 'xdg_toplevel@[0-9]*\.set_max_size')
+min=$(last 'xdg_toplevel[@#][0-9]*\.set_min_size')
+max=$(last 'xdg_toplevel[@#][0-9]*\.set_max_size')
 echo "$compositor: window geometry $geometry, client min $min, max $max," \
     "$(grep -c 'unset_maximized' "$trace") refusals of maximise"
 check "$compositor: the whole window, decorations included" "$geometry" "0, 0, 800, 600"
@@ -158,7 +159,7 @@ pointer_at() {
     xdotool mousemove $(($1 - 1)) "$2" mousemove_relative 1 0
     for _ in $(seq 100); do
         reports=$(tail -n "+$((mark + 1))" "$trace" |
-            grep -o 'wl_pointer@[0-9]*\.\(enter([^)]*\|motion([^)]*\)')
+            grep -o 'wl_pointer[@#][0-9]*\.\(enter([^)]*\|motion([^)]*\)')
         [ "$(echo "$reports" | grep -c .)" -ge 2 ] && break
         sleep 0.05
     done

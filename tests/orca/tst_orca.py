@@ -313,12 +313,12 @@ def showing(node):
 def showing_pages():
     window = app.get_child_at_index(0)
     children = [window.get_child_at_index(i) for i in range(window.get_child_count())]
-    return [c.get_name() for c in children if c is not None and c.get_role_name() == "filler"
+    return [c.get_name() for c in children if c is not None and c.get_role() == Atspi.Role.FILLER
             and showing(c)]
 
 
 def text_view(name):
-    return next((n for n in walk(app) if n.get_role_name() == "text" and showing(n)
+    return next((n for n in walk(app) if n.get_role() == Atspi.Role.TEXT and showing(n)
                  and same_words(n.get_name()) == name), None)
 
 
@@ -506,7 +506,7 @@ try:
     lines = flat_review()
     print("FLAT REVIEW, courses page:", *lines, sep="\n  ")
     nodes = list(walk(app))
-    link_names = [n.get_name() for n in nodes if n.get_role_name() == "link"]
+    link_names = [n.get_name() for n in nodes if n.get_role() == Atspi.Role.LINK]
     memo2 = next(n for n in nodes if n.get_name() == "Duyuru")
     announcement = same_words(Atspi.Text.get_text(memo2, 0, Atspi.Text.get_character_count(memo2)))
     rest, missing = without_titles(lines, link_names + ["Madde işareti"] * 10)
@@ -554,9 +554,9 @@ try:
 
     # --- A press on a title of the hidden contents page changes nothing. The logo's press,
     # queued after it, shows that the program has come to it: its announcement comes after.
-    title = next(n for n in walk(app) if n.get_role_name() == "push button"
+    title = next(n for n in walk(app) if n.get_role() == Atspi.Role.PUSH_BUTTON
                  and n.get_name() == "PHP'ye Giriş")
-    logo = next(n for n in walk(app) if n.get_role_name() == "push button"
+    logo = next(n for n in walk(app) if n.get_role() == Atspi.Role.PUSH_BUTTON
                 and n.get_name() == "Kurslar")
     start = len(speech.poll().lines)
     Atspi.Action.do_action(title, 0)
@@ -566,7 +566,7 @@ try:
           showing_pages())
 
     # --- CIKIŞ ends the program normally
-    Atspi.Action.do_action(next(n for n in walk(app) if n.get_role_name() == "push button"
+    Atspi.Action.do_action(next(n for n in walk(app) if n.get_role() == Atspi.Role.PUSH_BUTTON
                                 and n.get_name() == "CIKIŞ"), 0)
     try:
         program.wait(timeout=20)

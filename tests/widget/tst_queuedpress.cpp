@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 
+using namespace Qt::StringLiterals;
+
 using namespace support;
 
 // Presses a screen reader asks for arrive over the bus one after another, faster than the event
@@ -16,6 +18,7 @@ private slots:
 
     void aPressQueuedBehindAPageChangeDoesNothing_data();
     void aPressQueuedBehindAPageChangeDoesNothing();
+    void aPressOnAControlHiddenWhenAskedDoesNothing();
 };
 
 void TestQueuedPress::init() {
@@ -29,12 +32,12 @@ void TestQueuedPress::aPressQueuedBehindAPageChangeDoesNothing_data() {
     // The logo leaves the contents page: the title pressed after it is gone from the screen by
     // the time its click comes.
     QTest::newRow("logo, then a title")
-        << QByteArray("Image12") << QByteArray("Label2") << u"Panel3"_qs;
+        << QByteArray("Image12") << QByteArray("Label2") << u"Panel3"_s;
     QTest::newRow("credit line, then a title")
-        << QByteArray("Label1") << QByteArray("Label2") << u"Panel3"_qs;
+        << QByteArray("Label1") << QByteArray("Label2") << u"Panel3"_s;
     // Both still on the screen when clicked: both act, in order.
     QTest::newRow("title, then the contents command")
-        << QByteArray("Label2") << QByteArray("Label54") << u"Panel1"_qs;
+        << QByteArray("Label2") << QByteArray("Label54") << u"Panel1"_s;
 }
 
 void TestQueuedPress::aPressQueuedBehindAPageChangeDoesNothing() {
@@ -45,10 +48,22 @@ void TestQueuedPress::aPressQueuedBehindAPageChangeDoesNothing() {
     press(first.constData());
     press(second.constData());
     // Nothing has happened yet: each press is a click to come.
-    QCOMPARE(visiblePages(), QStringList{u"Panel1"_qs});
+    QCOMPARE(visiblePages(), QStringList{u"Panel1"_s});
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(visiblePages(), QStringList{page});
+}
+
+void TestQueuedPress::aPressOnAControlHiddenWhenAskedDoesNothing() {
+    // The banner leads back to the contents page, but the title pressed right after it was not
+    // on the screen when the reader asked: nobody could have clicked it, whatever the page is
+    // by the time its turn would come.
+    m_form->ShowPage(control(m_form, "Panel3"));
+    press("Image6");
+    press("Label2");
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(visiblePages(), QStringList{u"Panel1"_s});
 }
 
 PHPD_WIDGET_TEST_MAIN(TestQueuedPress)

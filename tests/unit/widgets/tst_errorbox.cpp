@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestErrorBox final : public QObject {
     Q_OBJECT
 private slots:
@@ -12,16 +14,16 @@ private slots:
 void TestErrorBox::fullStopAddedOnlyAboveDot_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("open error") << u"Cannot open file dersler/5.txt"_qs
-                                << u"Cannot open file dersler/5.txt."_qs;
-    QTest::newRow("capacity") << u"Text exceeds memo capacity"_qs
-                              << u"Text exceeds memo capacity."_qs;
-    QTest::newRow("ends in dot") << u"Done."_qs << u"Done."_qs;
-    QTest::newRow("ends below dot") << u"(a)"_qs << u"(a)"_qs;
-    QTest::newRow("ends in digit") << u"Code 5"_qs << u"Code 5."_qs;
-    QTest::newRow("ends in slash") << u"dir/"_qs << u"dir/."_qs;
-    QTest::newRow("ends in dash") << u"a-"_qs << u"a-"_qs;
-    QTest::newRow("non-ASCII last") << u"çıkış"_qs << u"çıkış."_qs;
+    QTest::newRow("open error") << u"Cannot open file dersler/5.txt"_s
+                                << u"Cannot open file dersler/5.txt."_s;
+    QTest::newRow("capacity") << u"Text exceeds memo capacity"_s
+                              << u"Text exceeds memo capacity."_s;
+    QTest::newRow("ends in dot") << u"Done."_s << u"Done."_s;
+    QTest::newRow("ends below dot") << u"(a)"_s << u"(a)"_s;
+    QTest::newRow("ends in digit") << u"Code 5"_s << u"Code 5."_s;
+    QTest::newRow("ends in slash") << u"dir/"_s << u"dir/."_s;
+    QTest::newRow("ends in dash") << u"a-"_s << u"a-"_s;
+    QTest::newRow("non-ASCII last") << u"çıkış"_s << u"çıkış."_s;
     QTest::newRow("empty") << QString() << QString();
 }
 

@@ -98,7 +98,10 @@ inline void showReader(Reader &reader) {
     reader.form = std::make_unique<TForm1>();
     reader.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(reader.form.get()));
-    QTRY_VERIFY(reader.form->findChild<QWidget *>(QStringLiteral("Memo2")));
+    // (QTest::qWaitFor in place of QTRY_*: Qt 6.8's QTRY_* macros put their time arithmetic in the
+    // test's own code, where -Wconversion finds it.)
+    QVERIFY(QTest::qWaitFor(
+        [&] { return reader.form->findChild<QWidget *>(QStringLiteral("Memo2")) != nullptr; }));
     reader.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(reader.form.get()));
 }
