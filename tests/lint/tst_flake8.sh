@@ -7,11 +7,8 @@ set -uo pipefail
 source=$(cd "$1" && pwd)
 cd "$source" || exit 1
 . "$source/tests/support/results.sh"
-if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
-    mapfile -d '' files < <(git ls-files -z --cached --others --exclude-standard)
-else
-    mapfile -d '' files < <(find . -path ./.git -prune -o -path './build*' -prune -o -type f -print0)
-fi
+. "$source/tests/lint/treefiles.sh"
+tree_files '*'
 scripts=()
 for f in "${files[@]}"; do
     [ -f "$f" ] || continue

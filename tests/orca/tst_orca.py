@@ -22,6 +22,7 @@ import warnings
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from accessibletree import walk  # noqa: E402
+from waits import wait_for  # noqa: E402
 from catalogue import lesson_of_title  # noqa: E402
 from results import verify as check, summary  # noqa: E402
 
@@ -97,15 +98,6 @@ class Speech:
 
 
 speech = Speech(LOG)
-
-
-def wait_for(predicate, seconds):
-    end = time.monotonic() + seconds
-    while True:
-        result = predicate()
-        if result or time.monotonic() > end:
-            return result
-        time.sleep(0.02)
 
 
 def quiet_after(start, first_within, quiet=0.3):
