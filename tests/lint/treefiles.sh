@@ -16,3 +16,18 @@ tree_files() {
             "${names[@]}" -print0)
     fi
 }
+
+# tree_scripts SUFFIX INTERPRETER_ERE: fills the array `scripts` with the tree's files that end
+# in SUFFIX or whose #! line names an interpreter matching INTERPRETER_ERE.
+tree_scripts() {
+    local f
+    tree_files '*'
+    scripts=()
+    for f in "${files[@]}"; do
+        [ -f "$f" ] || continue
+        case $f in
+        *"$1") scripts+=("$f") ;;
+        *) head -n1 "$f" | grep -qaE "^#! ?(/usr)?/bin/(env +)?$2( |\$)" && scripts+=("$f") ;;
+        esac
+    done
+}

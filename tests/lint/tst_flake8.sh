@@ -8,15 +8,7 @@ source=$(cd "$1" && pwd)
 cd "$source" || exit 1
 . "$source/tests/support/results.sh"
 . "$source/tests/lint/treefiles.sh"
-tree_files '*'
-scripts=()
-for f in "${files[@]}"; do
-    [ -f "$f" ] || continue
-    case $f in
-    *.py) scripts+=("$f") ;;
-    *) head -n1 "$f" | grep -qaE '^#! ?(/usr)?/bin/(env +)?python3?( |$)' && scripts+=("$f") ;;
-    esac
-done
+tree_scripts .py 'python3?'
 echo "flake8 $(flake8 --version | cut -d' ' -f1 | head -n1) on ${#scripts[@]} files"
 [ ${#scripts[@]} -gt 0 ] && pass "Python files found" || fail "no Python files under $source"
 if flake8 "${scripts[@]}"; then

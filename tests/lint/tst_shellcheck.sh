@@ -6,15 +6,7 @@ set -uo pipefail
 source=$(cd "$1" && pwd)
 cd "$source" || exit 1
 . "$source/tests/lint/treefiles.sh"
-tree_files '*'
-scripts=()
-for f in "${files[@]}"; do
-    [ -f "$f" ] || continue
-    case $f in
-    *.sh) scripts+=("$f") ;;
-    *) head -n1 "$f" | grep -qaE '^#! ?(/usr)?/bin/(env +)?(ba|da)?sh( |$)' && scripts+=("$f") ;;
-    esac
-done
+tree_scripts .sh '(ba|da)?sh'
 echo "shellcheck $(shellcheck --version | sed -n 's/^version: //p') on ${#scripts[@]} scripts"
 if shellcheck -f gcc "${scripts[@]}"; then
     echo "PASS: shellcheck finds nothing"
