@@ -41,6 +41,7 @@ private slots:
     void charactersOutOfViewAreNotOnTheScreen();
     void linesReadBackwardsAreTheLinesReadForwards_data();
     void linesReadBackwardsAreTheLinesReadForwards();
+    void linesFollowOneAnotherWithoutGapsOrRepeats();
 
 private:
     QStringList visiblePages() const {
@@ -466,6 +467,48 @@ void TestAccessible::linesReadBackwardsAreTheLinesReadForwards() {
              QString());
     QCOMPARE(start, 0);
     QCOMPARE(end, 0);
+}
+
+void TestAccessible::linesFollowOneAnotherWithoutGapsOrRepeats() {
+    // As AT-SPI has lines (and Orca 48 walks them: from a line's end to the line there): each
+    // line runs up to the next one's first character, so the line at a line's end is the next
+    // line, never the same again; an empty line spans its newline, which has a place on the
+    // screen, so a reader looking for the first line in view passes over it. The text of a line
+    // is what it shows, without its break.
+    QByteArray lesson = "Ba\xfel\xfdk\r\n\r\n";
+    lesson += QByteArray("kelime ").repeated(40) + "son\r\n\r\n\r\nSon sat\xfdr";
+    m_reader->writeLesson(1, lesson);
+    m_form->OpenLesson(1);
+    auto *edit = static_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
+    QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
+    QAccessibleTextInterface *text = of("Memo1")->textInterface();
+    QVERIFY(text);
+    const int count = text->characterCount();
+    QStringList lines;
+    int start = 0;
+    int end = 0;
+    for (int offset = 0; offset < count; offset = end) {
+        lines << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, offset);
+        QVERIFY2(end > start, qPrintable(u"empty range at %1"_s.arg(start)));
+        if (lines.last().isEmpty()) {
+            QCOMPARE(end, start + 1);
+            const QRect newline = text->characterRect(start);
+            QVERIFY2(newline.isValid() && of("Memo1")->rect().contains(newline.center()),
+                     qPrintable(u"empty line at %1 is nowhere on the screen"_s.arg(start)));
+        }
+        QVERIFY(lines.size() <= count);
+    }
+    QCOMPARE(end, count);
+    const qsizetype wrapped = std::count_if(lines.begin(), lines.end(), [](const QString &line) {
+        return line.startsWith(u"kelime"_s);
+    });
+    QVERIFY(wrapped > 1);
+    QCOMPARE(lines.first(), u"Ba\u015fl\u0131k"_s);
+    QCOMPARE(lines.last(), u"Son sat\u0131r"_s);
+    QCOMPARE(lines.count(QString()), 3);
+    for (const QString &line : lines)
+        QVERIFY2(!line.endsWith(u' ') && !line.endsWith(u'\n'), qPrintable(line));
 }
 
 PHPD_WIDGET_TEST_MAIN(TestAccessible)

@@ -50,6 +50,8 @@ public:
 private:
     TextView *view() const;
     QTextCursor cursorAt(int offset) const;
+    // The screen line that holds `offset`: its first character and the next line's first.
+    QPair<int, int> lineAt(int offset) const;
     QString boundedText(int offset, QAccessible::TextBoundaryType boundaryType, int step,
                         int *startOffset, int *endOffset) const;
 };
