@@ -131,8 +131,14 @@ QPair<int, int> AccessibleTextView::lineAt(int offset) const {
     if (!line.isValid())
         line = layout->lineAt(layout->lineCount() - 1);
     const int start = block.position() + line.textStart();
-    const int end = line.lineNumber() == layout->lineCount() - 1 ? block.position() + block.length()
-                                                                 : start + line.textLength();
+    int end = line.lineNumber() == layout->lineCount() - 1 ? block.position() + block.length()
+                                                           : start + line.textLength();
+    // A line with text reaches over the empty lines after it, up to the next line with text.
+    if (block.length() > 1)
+        for (QTextBlock next = block.next();
+             next.isValid() && next.position() == end && next.length() == 1 && end < count;
+             next = next.next())
+            end = next.position() + 1;
     return {start, qMin(end, count)};
 }
 
@@ -140,10 +146,13 @@ QString AccessibleTextView::boundedText(int offset, QAccessible::TextBoundaryTyp
                                         int step, int *startOffset, int *endOffset) const {
     if (boundaryType == QAccessible::LineBoundary) {
         // Lines are the view's own, as wrapped on the screen. A line's offsets run up to the
-        // next line's first character, its break (the newline, or the space where it wraps)
-        // included, as AT-SPI has them: the line at a line's end is the next one, and an empty
-        // line spans its newline, which has a place on the screen. Its text is what the line
-        // shows, without the break: what a reader speaks for it (nothing, for an empty line).
+        // next line with text, its break (the newline, or the space where it wraps) and the
+        // empty lines after it included: the line at a line's end is the next line to read,
+        // never the same again, and never an empty line, at which a reader walking the lines
+        // from one end to the next (Orca 48's flat review) stops. An empty line itself, where
+        // the caret stands on it, spans its newline, which has a place on the screen. A line's
+        // text is what it shows, without the break: what a reader speaks for it (nothing, for
+        // an empty line), and the characters a reader places on the screen.
         QPair<int, int> bounds = lineAt(offset);
         if (step < 0)
             bounds = bounds.first > 0 ? lineAt(bounds.first - 1) : QPair<int, int>{0, 0};
