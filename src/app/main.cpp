@@ -11,7 +11,7 @@ int main(int argc, char **argv) {
     ConnectingToDisplay connecting(arguments);
     Application app(arguments.argc(), arguments.argv());
     connecting.connected();
-    prepareApplication(app);
+    prepareApplication();
     TForm1 Form1;
     nameTaskBarEntry(Form1);
     QObject::connect(&Form1, &TForm1::firstFrameShown, &app, [&app] { giveProgramIcon(app); });
