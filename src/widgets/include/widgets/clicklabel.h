@@ -11,7 +11,7 @@
 class ClickLabel final : public ClickArea {
     Q_OBJECT
 public:
-    ClickLabel(const QString &text, const LabelStyle &style, QWidget *parent);
+    ClickLabel(const QString &text, LabelStyle style, QWidget *parent);
 
     const QString &text() const { return m_text; }
     const LabelStyle &style() const { return m_style; }
