@@ -4,12 +4,17 @@
 #include "app/displaychoice.h"
 #include "app/programidentity.h"
 #include "app/sessionend.h"
+#include "app/utf8locale.h"
+
+#include <optional>
 
 int main(int argc, char **argv) {
     SessionEnd::catchSignals();
     PlatformArguments arguments = choosePlatform(argc, argv);
     ConnectingToDisplay connecting(arguments);
+    std::optional<Utf8CharacterType> utf8(std::in_place);
     Application app(arguments.argc(), arguments.argv());
+    utf8.reset();
     connecting.connected();
     prepareApplication();
     TForm1 Form1;
