@@ -28,6 +28,7 @@ TForm1::TForm1(QWidget *parent)
       Panel1(createPage("Panel1", QStringLiteral("İçindekiler"))),
       Panel2(createPage("Panel2", QStringLiteral("Ders"))),
       Panel3(createPage("Panel3", QStringLiteral("Kurslar"))), m_pages(Panel1, Panel2, Panel3) {
+    accessibility::setApplicationWindow(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tolvarin Offline Javascript Dersler"));
     QPalette pal = palette();
