@@ -32,6 +32,7 @@ private slots:
     void knownTitlesOpenTheirLessons();
     void sharedRowsBelongToTheLaterTitle();
     void titlesStayInsideThePageAndTheirColumns();
+    void headingsAreUnderlinedAndItemsAreNot();
     void clicksOffTheTitlesOpenNothing();
     void pointerIsTheHandButOverDonguler();
     void missingLessonReportsItsPathAndChangesNothing();
@@ -186,6 +187,28 @@ void TestLessons::titlesStayInsideThePageAndTheirColumns() {
                 QVERIFY2(!box.intersects(titleOf(b.lesson)->geometry()),
                          qPrintable(u"%1 and %2"_qs.arg(a.lesson).arg(b.lesson)));
     }
+}
+
+void TestLessons::headingsAreUnderlinedAndItemsAreNot() {
+    // An underline is a row of solid ink under the whole caption; no row of letters is that full.
+    const auto underlined = [this](const lessons::LessonTitle &title) {
+        const QImage image = titleOf(title.lesson)->grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            int ink = 0;
+            for (int x = 0; x < image.width(); ++x)
+                ink += qGray(image.pixel(x, y)) < 100; // the caption's colour, not its edges
+            if (ink >= image.width() * 9 / 10)
+                return true;
+        }
+        return false;
+    };
+    int headings = 0;
+    for (const lessons::LessonTitle &title : lessons::lessonCatalogue()) {
+        const bool heading = title.style == lessons::TitleStyle::Heading;
+        headings += heading;
+        QVERIFY2(underlined(title) == heading, qPrintable(QString::number(title.lesson)));
+    }
+    QVERIFY(headings > 0);
 }
 
 void TestLessons::clicksOffTheTitlesOpenNothing() {
