@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <numeric>
@@ -33,6 +34,7 @@ private slots:
     void sharedRowsBelongToTheLaterTitle();
     void titlesStayInsideThePageAndTheirColumns();
     void headingsAreUnderlinedAndItemsAreNot();
+    void titlesAreAsWideAsTheirText();
     void clicksOffTheTitlesOpenNothing();
     void pointerIsTheHandButOverDonguler();
     void missingLessonReportsItsPathAndChangesNothing();
@@ -209,6 +211,20 @@ void TestLessons::headingsAreUnderlinedAndItemsAreNot() {
         QVERIFY2(underlined(title) == heading, qPrintable(QString::number(title.lesson)));
     }
     QVERIFY(headings > 0);
+}
+
+void TestLessons::titlesAreAsWideAsTheirText() {
+    // Sized to its text as Qt lays it out in the title's font: no glyph's advance is cut off at
+    // the right edge, and no pixel beyond it reacts to a click.
+    for (const lessons::LessonTitle &title : lessons::lessonCatalogue()) {
+        const auto *label = static_cast<const ClickLabel *>(titleOf(title.lesson));
+        const QFontMetricsF metrics(label->style().font);
+        QVERIFY2(label->width() == qCeil(metrics.horizontalAdvance(label->text())),
+                 qPrintable(QStringLiteral("%1: %2 wide, the text %3")
+                                .arg(title.lesson)
+                                .arg(label->width())
+                                .arg(metrics.horizontalAdvance(label->text()))));
+    }
 }
 
 void TestLessons::clicksOffTheTitlesOpenNothing() {
