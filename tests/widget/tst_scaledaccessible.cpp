@@ -7,18 +7,20 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+using namespace Qt::StringLiterals;
+
 using namespace support;
 
 // Where a screen reader finds things at a scale of 150 % (run with QT_SCALE_FACTOR=1.5): every
 // place is in the screen's own pixels, which no longer map one to one onto Qt's logical ones.
 // A reader that goes by position (Orca's flat review, a click where it reviews) finds each
 // control and each character at the device pixels where it is drawn, and nowhere else.
-class TestScaledAccessible final : public QObject {
+class TestScaledAccessible final : public ReaderTest {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
-    void cleanup() { m_reader.reset(); }
+    void cleanup() { closeReader(); }
 
     void neighboursTouchWithoutOverlap();
     void everyDevicePixelOfACharacterFindsIt();
@@ -29,9 +31,6 @@ private:
         return QAccessible::queryAccessibleInterface(widget);
     }
     QAccessibleInterface *of(const char *name) { return of(control(m_form, name)); }
-
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
 };
 
 void TestScaledAccessible::initTestCase() {
@@ -39,14 +38,11 @@ void TestScaledAccessible::initTestCase() {
 }
 
 void TestScaledAccessible::init() {
-    m_reader = std::make_unique<Reader>();
     QByteArray lesson = "Diziler\r\n\r\n";
     for (int i = 0; i < 12; ++i)
         lesson += "Satir " + QByteArray::number(i) + ": " +
                   QByteArray("WiMi l\xfd\xfe\xfe ").repeated(i % 3 == 0 ? 14 : 2) + "\r\n";
-    m_reader->writeLesson(1, lesson);
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader({{1, lesson}});
     QCOMPARE(m_form->windowHandle()->devicePixelRatio(), 1.5);
 }
 
@@ -107,7 +103,7 @@ void TestScaledAccessible::everyDevicePixelOfACharacterFindsIt() {
     int checked = 0;
     for (int o = 0; o < text->characterCount(); ++o) {
         const QRect r = text->characterRect(o);
-        if (r.isEmpty() || !area.contains(r) || text->text(o, o + 1) == u"\n"_qs)
+        if (r.isEmpty() || !area.contains(r) || text->text(o, o + 1) == u"\n"_s)
             continue;
         const QRect before = text->characterRect(o - 1);
         const QRect after = text->characterRect(o + 1);
