@@ -38,6 +38,7 @@ private slots:
     void titlesStayInsideThePageAndTheirColumns();
     void headingsAreUnderlinedAndItemsAreNot();
     void titlesAreAsWideAsTheirText();
+    void aCharacterTheFontLacksIsLaidOutInAnother();
     void clicksOffTheTitlesOpenNothing();
     void pointerIsTheHandButOverDonguler();
     void missingLessonReportsItsPathAndChangesNothing();
@@ -225,6 +226,18 @@ void TestLessons::titlesAreAsWideAsTheirText() {
                                 .arg(label->width())
                                 .arg(metrics.horizontalAdvance(label->text()))));
     }
+}
+
+void TestLessons::aCharacterTheFontLacksIsLaidOutInAnother() {
+    // On a desktop whose stand-in for the layout's font lacks a character, the label still
+    // shows it, from whatever font has it, and is as wide as that: the titles' face has no
+    // chess king, the desktop's other sans-serif has.
+    const auto *item = static_cast<const ClickLabel *>(titleOf(2));
+    const QString text = u"Oyun \u2654 tahtas\u0131"_s;
+    if (QRawFont::fromFont(item->style().font).supportsCharacter(U'\u2654'))
+        QSKIP("the titles' face has a chess king here: no character is missing from it");
+    const ClickLabel label(text, item->style(), nullptr);
+    QCOMPARE(label.width(), qCeil(QFontMetricsF(item->style().font).horizontalAdvance(text)));
 }
 
 void TestLessons::clicksOffTheTitlesOpenNothing() {
