@@ -3,7 +3,8 @@
 # inside with-x11-session after setting tools (the folder of wintool.exe) and work (a scratch
 # folder that the caller removes).
 # shellcheck shell=bash source-path=SCRIPTDIR
-# work and tools come from the caller; pid, geometry, client_x and client_y are set here for it.
+# work and tools come from the caller; pid, watcher, geometry, client_x and client_y are set here
+# for it.
 # shellcheck disable=SC2154,SC2034
 
 # shellcheck source=../support/endtoend.sh
@@ -94,7 +95,21 @@ start() {
     (cd "$dir" && exec env "$@" HOME="$work/home" WINEDEBUG=trace+file wine "$exe" \
         2>"$work/trace") &
     pid=$!
-    settle || return 1
+    settle && watch_exit
+}
+
+# watch_exit: from now on, wintool holds the program's process and writes how it ends, as
+# Windows reports it, to $work/exitcode (finish reads it); sets watcher.
+watch_exit() {
+    wine_run "$tools/wintool.exe" exitcode "$caption" >"$work/exitcode" 2>/dev/null &
+    watcher=$!
+    for _ in $(seq 200); do
+        grep -q '^watching' "$work/exitcode" && return
+        kill -0 "$watcher" 2>/dev/null || break
+        sleep 0.05
+    done
+    fail "the program's end is not watched"
+    return 1
 }
 
 # settle: the window is up and drawn; its client area is located on the X screen.
@@ -116,8 +131,15 @@ click_client() { # click_client X Y: a left click at client coordinates
     sleep 0.3
 }
 
-# finish NAME: as in endtoend.sh, with the longer wait that Wine needs to end a process.
-finish() { finish_within "$1" 10; }
+# finish NAME: the program ($pid) ends by itself within 10 s, the longer wait that Wine needs,
+# with status 0 as Windows reports it. Not Wine's own status: its server kills the Linux process
+# of a program that has ended but is slow to go (a loaded machine), which then reads as SIGKILL.
+finish() {
+    ends_within "$1" 10 "$pid" && true
+    # The watcher's last line comes as soon as the process has ended.
+    ends_within "$1: its watcher" 10 "$watcher" && true
+    check "$1: exit status" "$(tr -d '\r' <"$work/exitcode" | sed -n 's/^exit //p')" 0
+}
 
 # boxes: how many error boxes (captioned with the application title) are up
 boxes() { wintool count "$1"; }

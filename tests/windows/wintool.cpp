@@ -21,6 +21,8 @@
 //   wintool rect TITLE [LEFT TOP WIDTH HEIGHT]
 //                            that window's outer rectangle (GetWindowRect): left top width height;
 //                            given one, waits (5 s at most) for the window to have it
+//   wintool exitcode TITLE   watches the process of that window: prints "watching" once it holds
+//                            the process, then "exit N" with its exit status once it has ended
 //   wintool dpichanged TITLE DPI LEFT TOP WIDTH HEIGHT
 //                            tells that window its monitor's scale changed (WM_DPICHANGED, as
 //                            Windows sends it) with the rectangle Windows would suggest, and
@@ -331,6 +333,28 @@ int dpiChanged(const char *title, char **args) {
     return status;
 }
 
+// Windows' own word on how a process ended: Wine's server kills the Linux process of one that
+// has ended but is slow to go (a loaded machine), and its Linux status then says SIGKILL.
+int exitCode(const char *title) {
+    HWND window = waitFor(title);
+    if (!window)
+        return 1;
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(window, &pid);
+    HANDLE process = ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (!process)
+        return 1;
+    std::printf("watching\n");
+    std::fflush(stdout);
+    DWORD code = 0;
+    ::WaitForSingleObject(process, INFINITE);
+    ::GetExitCodeProcess(process, &code);
+    ::CloseHandle(process);
+    std::printf("exit %lu\n", code);
+    std::fflush(stdout);
+    return 0;
+}
+
 int clipboard() {
     if (!::OpenClipboard(nullptr))
         return 1;
@@ -383,10 +407,13 @@ int main(int argc, char **argv) {
         return rect(argv[2], nullptr);
     if (argc == 7 && std::strcmp(argv[1], "rect") == 0)
         return rect(argv[2], argv + 3);
+    if (argc == 3 && std::strcmp(argv[1], "exitcode") == 0)
+        return exitCode(argv[2]);
     if (argc == 8 && std::strcmp(argv[1], "dpichanged") == 0)
         return dpiChanged(argv[2], argv + 3);
     std::fprintf(stderr, "usage: wintool find|count|closebox|icons|captionicon|text|close TITLE |"
                          " wintool clipboard | wintool shortcut LNK | wintool reg KEY VALUE |"
-                         " wintool rect TITLE [L T W H] | wintool dpichanged TITLE DPI L T W H\n");
+                         " wintool rect TITLE [L T W H] | wintool exitcode TITLE | wintool "
+                         "dpichanged TITLE DPI L T W H\n");
     return 2;
 }
