@@ -106,6 +106,7 @@ int reader(int argc, char **argv) {
     Application app(argc, argv);
     prepareApplication(app);
     TForm1 form;
+    nameTaskBarEntry(form);
     QObject::connect(&form, &TForm1::firstFrameShown, &app, [&app] { giveProgramIcon(app); });
     new SessionEnd(&form);
     return show(form);

@@ -16,7 +16,7 @@ here=$(dirname "$0")
 bin=$1
 course=$2
 compositor=$3
-. "$here/../x11/results.sh"
+. "$here/../support/endtoend.sh"
 . "$here/managerlib.sh"
 
 work=$(mktemp -d)
@@ -102,7 +102,7 @@ program=
 for _ in $(seq 200); do
     # Found by its parent: other tests may run the program as the same user meanwhile.
     [ -s "$runtime/tracer" ] && program=$(pgrep -P "$(cat "$runtime/tracer")" -x php-dersleri)
-    [ -n "$program" ] && grep -q 'wl_surface@[0-9]*\.attach' "$trace" 2>/dev/null && break
+    [ -n "$program" ] && grep -q 'wl_surface[@#][0-9]*\.attach' "$trace" 2>/dev/null && break
     sleep 0.05
 done
 if [ "$(id -u)" -eq 0 ]; then
@@ -116,27 +116,13 @@ if [ -z "$program" ]; then
     summary
     exit 1
 fi
-# settled: once the program has sent nothing for half a second (at most 6 s)
-settled() {
-    local last now same=0
-    last=$(wc -l <"$trace")
-    for _ in $(seq 60); do
-        sleep 0.1
-        now=$(wc -l <"$trace")
-        if [ "$now" = "$last" ]; then
-            same=$((same + 1))
-            [ "$same" -ge 5 ] && break
-        else
-            same=0
-            last=$now
-        fi
-    done
-}
-settled
+# Once the program has sent nothing for half a second.
+settled wc -l "$trace" >/dev/null
+# (An object is wl_surface@15 in Debian 12's libwayland log, wl_surface#15 from 1.23 on.)
 last() { grep -o "$1([^)]*)" "$trace" | tail -n1 | sed 's/.*(\(.*\))/\1/'; }
 geometry=$(last 'set_window_geometry')
-min=$(last 'xdg_toplevel@[0-9]*\.set_min_size')
-max=$(last 'xdg_toplevel@[0-9]*\.set_max_size')
+min=$(last 'xdg_toplevel[@#][0-9]*\.set_min_size')
+max=$(last 'xdg_toplevel[@#][0-9]*\.set_max_size')
 echo "$compositor: window geometry $geometry, client min $min, max $max," \
     "$(grep -c 'unset_maximized' "$trace") refusals of maximise"
 check "$compositor: the whole window, decorations included" "$geometry" "0, 0, 800, 600"
@@ -173,7 +159,7 @@ pointer_at() {
     xdotool mousemove $(($1 - 1)) "$2" mousemove_relative 1 0
     for _ in $(seq 100); do
         reports=$(tail -n "+$((mark + 1))" "$trace" |
-            grep -o 'wl_pointer@[0-9]*\.\(enter([^)]*\|motion([^)]*\)')
+            grep -o 'wl_pointer[@#][0-9]*\.\(enter([^)]*\|motion([^)]*\)')
         [ "$(echo "$reports" | grep -c .)" -ge 2 ] && break
         sleep 0.05
     done

@@ -22,8 +22,9 @@ import warnings
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from accessibletree import walk  # noqa: E402
+from catalogue import lesson_of_title  # noqa: E402
 
-import gi
+import gi  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
@@ -230,9 +231,7 @@ def reader_fate():
     return how + (f" ({'; '.join(last)})" if last else "")
 
 
-with open(os.path.join(course, "src", "lessons", "catalogue.cpp"), encoding="utf-8") as f:
-    lesson_of = {title.replace('\\"', '"'): int(n)
-                 for n, title in re.findall(r'\{(\d+), \d+, "((?:[^"\\]|\\.)*)"', f.read())}
+lesson_of = lesson_of_title()
 
 
 def enter_review():
@@ -324,12 +323,12 @@ def showing(node):
 def showing_pages():
     window = app.get_child_at_index(0)
     children = [window.get_child_at_index(i) for i in range(window.get_child_count())]
-    return [c.get_name() for c in children if c is not None and c.get_role_name() == "filler"
+    return [c.get_name() for c in children if c is not None and c.get_role() == Atspi.Role.FILLER
             and showing(c)]
 
 
 def text_view(name):
-    return next((n for n in walk(app) if n.get_role_name() == "text" and showing(n)
+    return next((n for n in walk(app) if n.get_role() == Atspi.Role.TEXT and showing(n)
                  and same_words(n.get_name()) == name), None)
 
 
@@ -517,7 +516,7 @@ try:
     lines = flat_review()
     print("FLAT REVIEW, courses page:", *lines, sep="\n  ")
     nodes = list(walk(app))
-    link_names = [n.get_name() for n in nodes if n.get_role_name() == "link"]
+    link_names = [n.get_name() for n in nodes if n.get_role() == Atspi.Role.LINK]
     memo2 = next(n for n in nodes if n.get_name() == "Duyuru")
     announcement = same_words(Atspi.Text.get_text(memo2, 0, Atspi.Text.get_character_count(memo2)))
     rest, missing = without_titles(lines, link_names + ["Madde işareti"] * 10)
@@ -565,9 +564,9 @@ try:
 
     # --- A press on a title of the hidden contents page changes nothing. The logo's press,
     # queued after it, shows that the program has come to it: its announcement comes after.
-    title = next(n for n in walk(app) if n.get_role_name() == "push button"
+    title = next(n for n in walk(app) if n.get_role() == Atspi.Role.PUSH_BUTTON
                  and n.get_name() == "PHP'ye Giriş")
-    logo = next(n for n in walk(app) if n.get_role_name() == "push button"
+    logo = next(n for n in walk(app) if n.get_role() == Atspi.Role.PUSH_BUTTON
                 and n.get_name() == "Kurslar")
     start = len(speech.poll().lines)
     Atspi.Action.do_action(title, 0)
@@ -577,7 +576,7 @@ try:
           showing_pages())
 
     # --- CIKIŞ ends the program normally
-    Atspi.Action.do_action(next(n for n in walk(app) if n.get_role_name() == "push button"
+    Atspi.Action.do_action(next(n for n in walk(app) if n.get_role() == Atspi.Role.PUSH_BUTTON
                                 and n.get_name() == "CIKIŞ"), 0)
     try:
         program.wait(timeout=20)

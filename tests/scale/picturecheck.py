@@ -16,7 +16,8 @@ def read_xwd(path, x, y, w, h):
     with open(path, "rb") as f:
         data = f.read()
     header = struct.unpack(">25I", data[:100])
-    size, byte_order, bpp, stride, ncolours = header[0], header[7], header[11], header[12], header[19]
+    size, byte_order, bpp = header[0], header[7], header[11]
+    stride, ncolours = header[12], header[19]
     if bpp not in (24, 32):
         sys.exit(f"picturecheck: {bpp} bits per pixel, expected 24 or 32")
     pixels = data[size + 12 * ncolours:]
@@ -25,7 +26,8 @@ def read_xwd(path, x, y, w, h):
     for row in range(y, y + h):
         line = pixels[row * stride + x * step:row * stride + (x + w) * step]
         if byte_order == 0:  # least significant byte first: blue, green, red
-            rows.append([int.from_bytes(line[i:i + 3], "little") for i in range(0, len(line), step)])
+            rows.append([int.from_bytes(line[i:i + 3], "little")
+                         for i in range(0, len(line), step)])
         else:
             rows.append([int.from_bytes(line[i + step - 3:i + step], "big")
                          for i in range(0, len(line), step)])
@@ -50,7 +52,8 @@ def read_bmp(path):
     for y in range(abs(height)):
         stored = height - 1 - y if height > 0 else y
         line = data[offset + stored * stride:offset + stored * stride + 3 * width]
-        rows.append([line[i + 2] << 16 | line[i + 1] << 8 | line[i] for i in range(0, 3 * width, 3)])
+        rows.append([line[i + 2] << 16 | line[i + 1] << 8 | line[i]
+                     for i in range(0, 3 * width, 3)])
     return rows
 
 

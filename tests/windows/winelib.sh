@@ -6,8 +6,8 @@
 # work and tools come from the caller; pid, geometry, client_x and client_y are set here for it.
 # shellcheck disable=SC2154,SC2034
 
-# shellcheck source=../x11/results.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../x11/results.sh"
+# shellcheck source=../support/endtoend.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/endtoend.sh"
 
 # Wine keeps its prefix and its desktop files under HOME: both stay in the scratch folder.
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
@@ -92,7 +92,7 @@ click_client() { # click_client X Y: a left click at client coordinates
     sleep 0.3
 }
 
-# finish NAME: as in results.sh, with the longer wait that Wine needs to end a process.
+# finish NAME: as in endtoend.sh, with the longer wait that Wine needs to end a process.
 finish() { finish_within "$1" 10; }
 
 # boxes: how many error boxes (captioned with the application title) are up
