@@ -29,7 +29,7 @@ return [
     21 => ['order'],
     22 => ['order'],
     23 => ['order'],
-    24 => ['order'],
+    24 => ['order', 'twice'],
     25 => ['order'],
     26 => ['order'],
     27 => ['order'],
