@@ -6,4 +6,5 @@
 declare(strict_types=1);
 
 return [
+    24 => ['twice'],
 ];
