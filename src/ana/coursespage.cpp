@@ -38,7 +38,7 @@ void TForm1::createCoursesPage() {
     for (const links::LinkLabel &link : links::linkLabels()) {
         auto *label =
             place(new ClickLabel(tableText(link.caption),
-                                 link.isTitle ? m_styles.footerBold : *m_linkStyle, Panel3),
+                                 link.isTitle ? m_styles.verdana13Bold : *m_linkStyle, Panel3),
                   tableText(link.control), link.left, link.top, Qt::PointingHandCursor);
         label->setOpensLink(true);
         if (!link.isTitle)
@@ -48,7 +48,8 @@ void TForm1::createCoursesPage() {
                 guarded([&address] { links::OpenLink(address); }));
     }
 
-    Memo2 = new TextView(m_linkStyle->font, m_styles.pageColour, m_styles.navy,
+    // The announcement's lines at its font's own height.
+    Memo2 = new TextView(m_linkStyle->font, 0, m_styles.pageColour, m_styles.navy,
                          TextView::Wrap::Words, TextView::VerticalBar::Never, Panel3);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(483, 17, 254, 160);

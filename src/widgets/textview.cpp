@@ -1,5 +1,7 @@
 #include "widgets/textview.h"
 
+#include "widgets/linepitchlayout.h"
+
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTextBlock>
@@ -7,9 +9,16 @@
 
 #include <utility>
 
-TextView::TextView(const QFont &font, QColor pageColour, QColor textColour, Wrap wrap,
-                   VerticalBar bar, QWidget *parent)
+TextView::TextView(const QFont &font, int lineHeight, QColor pageColour, QColor textColour,
+                   Wrap wrap, VerticalBar bar, QWidget *parent)
     : QPlainTextEdit(parent) {
+    if (lineHeight > 0) {
+        // The view's own document, laid out by ours. (A new document would move the view's caret,
+        // and a screen reader would hear of a caret in a view it cannot see yet.) Given again,
+        // the document stays; the view takes up the new layout.
+        document()->setDocumentLayout(new LinePitchLayout(document(), lineHeight));
+        setDocument(document());
+    }
     setFrameShape(QFrame::NoFrame);
     setFont(font);
     setTabChangesFocus(true);

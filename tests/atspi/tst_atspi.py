@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from accessibletree import walk  # noqa: E402
 from results import check, summary  # noqa: E402
 
-import gi
+import gi  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
@@ -38,7 +38,9 @@ def pump(seconds, until=lambda: False):
 
 
 def role(node):
-    return node.get_role_name()
+    # By the enum: AT-SPI's names for the roles change between releases ("push button" is
+    # "button" in AT-SPI 2.56).
+    return node.get_role()
 
 
 def states(node):
@@ -63,7 +65,7 @@ def showing_pages():
     window = app.get_child_at_index(0)
     children = [window.get_child_at_index(i) for i in range(window.get_child_count())]
     return [c.get_name() for c in children
-            if c is not None and role(c) == "filler" and "showing" in states(c)]
+            if c is not None and role(c) == Atspi.Role.FILLER and "showing" in states(c)]
 
 
 def press(node):
@@ -91,7 +93,8 @@ os.chmod(opener, 0o755)
 env = dict(os.environ, PATH=f"{work}/bin:{os.environ['PATH']}")
 env.pop("BROWSER", None)
 focus_events = []
-listener = Atspi.EventListener.new(lambda e: focus_events.append(e.source.get_name()) if e.detail1 else None)
+listener = Atspi.EventListener.new(
+    lambda e: focus_events.append(e.source.get_name()) if e.detail1 else None)
 listener.register("object:state-changed:focused")
 
 # Every event about an object that is not showing when it arrives, but for its hiding. A
@@ -102,14 +105,15 @@ hidden_events = []
 
 def on_object_event(e):
     # The program's own entry on the desktop comes before its window is shown.
-    if e.type.startswith("object:state-changed:showing") or role(e.source) == "desktop frame":
+    if (e.type.startswith("object:state-changed:showing")
+            or role(e.source) == Atspi.Role.DESKTOP_FRAME):
         return
     # A page that was announced loses the focus state as it goes.
     if e.type.startswith("object:state-changed:focused") and not e.detail1:
         return
     try:
         if not e.source.get_state_set().contains(Atspi.StateType.SHOWING):
-            hidden_events.append(f"{e.type} {role(e.source)} {e.source.get_name()!r}")
+            hidden_events.append(f"{e.type} {e.source.get_role_name()} {e.source.get_name()!r}")
     except GLib.GError:
         pass
 
@@ -138,13 +142,13 @@ pump(1.0)
 
 # --- The tree: a frame named by the caption; titles, commands and links named, with a click
 window = app.get_child_at_index(0)
-check("window role", role(window), "frame")
+check("window role", role(window), Atspi.Role.FRAME)
 check("window name", window.get_name(), CAPTION)
 tree = lambda: walk(window)  # noqa: E731
 nodes = list(tree())
-buttons = [n for n in nodes if role(n) == "push button"]
-links = [n for n in nodes if role(n) == "link"]
-images = [n for n in nodes if role(n) == "image"]
+buttons = [n for n in nodes if role(n) == Atspi.Role.PUSH_BUTTON]
+links = [n for n in nodes if role(n) == Atspi.Role.LINK]
+images = [n for n in nodes if role(n) == Atspi.Role.IMAGE]
 # 107 titles, three footer commands, the logo and the banner; 46 course links.
 check("named push buttons", len([b for b in buttons if b.get_name()]), 112)
 check("named links", len([link for link in links if link.get_name()]), 46)
@@ -155,20 +159,21 @@ check("the ten \"Dersler\" links are told apart by their sections",
       len({link.get_description() for link in links if link.get_name() == "Dersler"}), 10)
 check("titles and links take no focus",
       [n.get_name() for n in buttons + links if "focusable" in states(n)], [])
-check("logo named as the courses page", find(tree, "push button", "Kurslar") is not None, True)
+check("logo named as the courses page",
+      find(tree, Atspi.Role.PUSH_BUTTON, "Kurslar") is not None, True)
 check("the announcement is named and read-only",
       [(role(n), "editable" in states(n)) for n in nodes if n.get_name() == "Duyuru"],
-      [("text", False)])
+      [(Atspi.Role.TEXT, False)])
 focused_before = [n.get_name() for n in tree() if "focused" in states(n)]
 check("no event about a hidden object while the pages are built", hidden_events[:5], [])
 
 # --- A title's press opens its lesson; its text is readable; the page change is announced
-title = find(tree, "push button", "PHP'ye Giriş")
+title = find(tree, Atspi.Role.PUSH_BUTTON, "PHP'ye Giriş")
 focus_events.clear()
 press(title)
 view = None
-pump(5.0, lambda: (find(tree, "text", "PHP'ye Giriş") is not None))
-view = find(tree, "text", "PHP'ye Giriş")
+pump(5.0, lambda: (find(tree, Atspi.Role.TEXT, "PHP'ye Giriş") is not None))
+view = find(tree, Atspi.Role.TEXT, "PHP'ye Giriş")
 check("the lesson view is named by the lesson", view is not None, True)
 if view is not None:
     check("lesson text through the Text interface", read_text(view), lesson_text(1))
@@ -179,27 +184,27 @@ check("the keyboard focus stayed", [n.get_name() for n in tree() if "focused" in
 
 # --- The footer command back to the contents, then another title
 focus_events.clear()
-press(find(tree, "push button", "İÇİNDEKİLER"))
+press(find(tree, Atspi.Role.PUSH_BUTTON, "İÇİNDEKİLER"))
 pump(2.0, lambda: "İçindekiler" in focus_events)
 check("back on the contents page, announced", "İçindekiler" in focus_events, True)
-press(find(tree, "push button", "Nesneler"))
-pump(5.0, lambda: find(tree, "text", "Nesneler") is not None)
-view = find(tree, "text", "Nesneler")
+press(find(tree, Atspi.Role.PUSH_BUTTON, "Nesneler"))
+pump(5.0, lambda: find(tree, Atspi.Role.TEXT, "Nesneler") is not None)
+view = find(tree, Atspi.Role.TEXT, "Nesneler")
 check("a second lesson replaces the first", view is not None, True)
 if view is not None:
     check("its text", read_text(view), lesson_text(49))
 
 # --- The logo leads to the courses page, a link's press opens its address
 focus_events.clear()
-press(find(tree, "push button", "Kurslar"))
+press(find(tree, Atspi.Role.PUSH_BUTTON, "Kurslar"))
 pump(2.0, lambda: "Kurslar" in focus_events)
 check("the courses page, announced", "Kurslar" in focus_events, True)
 # The contents page is hidden now, its titles still in the tree: a press on one does nothing.
-press(next(n for n in tree() if role(n) == "push button" and n.get_name() == "foreach"))
+press(next(n for n in tree() if role(n) == Atspi.Role.PUSH_BUTTON and n.get_name() == "foreach"))
 pump(1.0)
 check("a press on a hidden title changes nothing",
       showing_pages(), ["Kurslar"])
-press(find(tree, "link", "PHP"))
+press(find(tree, Atspi.Role.LINK, "PHP"))
 opened = os.path.join(work, "opened")
 for _ in range(100):
     if os.path.exists(opened) and os.path.getsize(opened) > 0:
@@ -210,7 +215,7 @@ check("a link's press hands its address to the opener",
       [f"{site}/default.asp?bolum=php"])
 
 # --- "CIKIŞ" ends the program normally
-press(find(tree, "push button", "CIKIŞ"))
+press(find(tree, Atspi.Role.PUSH_BUTTON, "CIKIŞ"))
 try:
     check("CIKIŞ: exit status", program.wait(timeout=5), 0)
 except subprocess.TimeoutExpired:

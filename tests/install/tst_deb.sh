@@ -8,7 +8,7 @@
 set -uo pipefail
 out=$1
 source=$(cd "$2" && pwd)
-. "$source/tests/x11/results.sh"
+. "$source/tests/support/results.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
@@ -32,8 +32,20 @@ check "Suggests" "$(field Suggests)" xdg-utils
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] && pass "Maintainer: $(field Maintainer)" ||
     fail "Maintainer is not 'Name <address>': $(field Maintainer)"
 depends=$(field Depends)
-for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libfontconfig1; do
-    grep -qE "(^|, )$lib( |,|$)" <<<"$depends" && pass "Depends on $lib" || fail "Depends lacks $lib: $depends"
+# Every library the program links, by the package that ships it here (the package was built for
+# this release): the names change between releases (libqt6core6 became libqt6core6t64).
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+mkdir -p "$work/program"
+dpkg-deb --fsys-tarfile "$deb" | tar -xf - -C "$work/program" ./usr/bin/php-dersleri
+needed=$(readelf -d "$work/program/usr/bin/php-dersleri" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+for soname in libc.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libxcb.so.1 libfontconfig.so.1; do
+    grep -qxF "$soname" <<<"$needed" || fail "the program does not link $soname: $needed"
+done
+for soname in $needed; do
+    lib=$(dpkg -S "*/$multiarch/$soname" 2>/dev/null | sed -n '1s/[:,].*//p')
+    [ -n "$lib" ] || { fail "no package here ships $soname"; continue; }
+    grep -qE "(^|, )$lib( |,|$)" <<<"$depends" && pass "Depends on $lib ($soname)" ||
+        fail "Depends lacks $lib ($soname): $depends"
 done
 
 # --- Files: exactly these, nothing under /usr/local, no stray build products

@@ -3,7 +3,7 @@
 # The real program on Wayland (QT_QPA_PLATFORM=wayland) under a real compositor, cage or mutter,
 # nested in the Xvfb of with-x11-session for a pointer, read from the protocol it speaks
 # (WAYLAND_DEBUG): the whole window, Qt's own decorations included, is 800 x 600 and of one size,
-# whatever the compositor asks (cage asks to maximise it again after every refusal); idle, the
+# but where the compositor insists on maximising it (cage asks again after the refusal); idle, the
 # program sends nothing and takes no CPU; a click on a title opens its lesson and
 # CIKIŞ ends the program with status 0. Run it inside with-x11-session --wm none.
 #
@@ -16,7 +16,7 @@ here=$(dirname "$0")
 bin=$1
 course=$2
 compositor=$3
-. "$here/../x11/results.sh"
+. "$here/../support/endtoend.sh"
 . "$here/managerlib.sh"
 
 work=$(mktemp -d)
@@ -102,7 +102,7 @@ program=
 for _ in $(seq 200); do
     # Found by its parent: other tests may run the program as the same user meanwhile.
     [ -s "$runtime/tracer" ] && program=$(pgrep -P "$(cat "$runtime/tracer")" -x php-dersleri)
-    [ -n "$program" ] && grep -q 'wl_surface@[0-9]*\.attach' "$trace" 2>/dev/null && break
+    [ -n "$program" ] && grep -q 'wl_surface[@#][0-9]*\.attach' "$trace" 2>/dev/null && break
     sleep 0.05
 done
 if [ "$(id -u)" -eq 0 ]; then
@@ -116,30 +116,34 @@ if [ -z "$program" ]; then
     summary
     exit 1
 fi
-# settled: once the program has sent nothing for half a second (at most 6 s)
-settled() {
-    local last now same=0
-    last=$(wc -l <"$trace")
-    for _ in $(seq 60); do
-        sleep 0.1
-        now=$(wc -l <"$trace")
-        if [ "$now" = "$last" ]; then
-            same=$((same + 1))
-            [ "$same" -ge 5 ] && break
-        else
-            same=0
-            last=$now
-        fi
-    done
-}
-settled
+# Once the program has sent nothing for half a second.
+settled wc -l "$trace" >/dev/null
+# (An object is wl_surface@15 in Debian 12's libwayland log, wl_surface#15 from 1.23 on.)
 last() { grep -o "$1([^)]*)" "$trace" | tail -n1 | sed 's/.*(\(.*\))/\1/'; }
 geometry=$(last 'set_window_geometry')
-min=$(last 'xdg_toplevel@[0-9]*\.set_min_size')
-max=$(last 'xdg_toplevel@[0-9]*\.set_max_size')
+min=$(last 'xdg_toplevel[@#][0-9]*\.set_min_size')
+max=$(last 'xdg_toplevel[@#][0-9]*\.set_max_size')
 echo "$compositor: window geometry $geometry, client min $min, max $max," \
     "$(grep -c 'unset_maximized' "$trace") refusals of maximise"
-check "$compositor: the whole window, decorations included" "$geometry" "0, 0, 800, 600"
+# A compositor that insists (cage configures the window maximised again at once after the
+# refusal, with its output's size) gets its way after that one refusal: xdg-shell binds a
+# maximised window to the size it is given, and a refusal each time would trade requests for
+# ever. Qt 6.8 then takes that size, the layout at its top-left (Qt 6.4 keeps the window's fixed
+# size, which cage 0.1 lets pass); otherwise the window is 800 x 600.
+insisted=$(awk '/unset_maximized/ { after = 1; next }
+                after && /xdg_toplevel[@#][0-9]*\.configure\(/' "$trace" |
+    sed -n 's/.*\.configure(\([0-9]*\), \([0-9]*\),.*/\1, \2/p' | grep -v '^0, ' | tail -n1)
+if [ -z "$insisted" ]; then
+    check "$compositor: the whole window, decorations included" "$geometry" "0, 0, 800, 600"
+else
+    echo "$compositor: asked again to maximise, to $insisted"
+    check "$compositor: maximise turned down once, then given way to" \
+        "$(grep -c 'unset_maximized' "$trace")" 1
+    case $geometry in
+    "0, 0, 800, 600" | "0, 0, $insisted") pass "$compositor: the window is its own size or the one insisted on: $geometry" ;;
+    *) fail "$compositor: the window is $geometry, neither 800 x 600 nor $insisted" ;;
+    esac
+fi
 check "$compositor: of one size" "$min" "$max"
 
 # --- Idle: a request traded with the compositor for ever would show here
@@ -173,7 +177,7 @@ pointer_at() {
     xdotool mousemove $(($1 - 1)) "$2" mousemove_relative 1 0
     for _ in $(seq 100); do
         reports=$(tail -n "+$((mark + 1))" "$trace" |
-            grep -o 'wl_pointer@[0-9]*\.\(enter([^)]*\|motion([^)]*\)')
+            grep -o 'wl_pointer[@#][0-9]*\.\(enter([^)]*\|motion([^)]*\)')
         [ "$(echo "$reports" | grep -c .)" -ge 2 ] && break
         sleep 0.05
     done

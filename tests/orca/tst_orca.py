@@ -22,8 +22,11 @@ import warnings
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from accessibletree import walk  # noqa: E402
+from waits import wait_for  # noqa: E402
+from catalogue import lesson_of_title  # noqa: E402
+from results import verify as check, summary  # noqa: E402
 
-import gi
+import gi  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
@@ -34,17 +37,6 @@ binary, course, site = sys.argv[1:4]
 LOG = os.environ["ORCA_DEBUG_LOG"]
 SESSION = os.environ.get("ORCA_SESSION_DIR", tempfile.gettempdir())
 CAPTION = "Tolvarin Offline Javascript Dersler"
-passed = failed = 0
-
-
-def check(name, ok, detail=""):
-    global passed, failed
-    if ok:
-        passed += 1
-        print(f"PASS: {name}", flush=True)
-    else:
-        failed += 1
-        print(f"FAIL: {name}: {detail}", flush=True)
 
 
 class Speech:
@@ -106,15 +98,6 @@ class Speech:
 
 
 speech = Speech(LOG)
-
-
-def wait_for(predicate, seconds):
-    end = time.monotonic() + seconds
-    while True:
-        result = predicate()
-        if result or time.monotonic() > end:
-            return result
-        time.sleep(0.02)
 
 
 def quiet_after(start, first_within, quiet=0.3):
@@ -230,9 +213,7 @@ def reader_fate():
     return how + (f" ({'; '.join(last)})" if last else "")
 
 
-with open(os.path.join(course, "src", "lessons", "catalogue.cpp"), encoding="utf-8") as f:
-    lesson_of = {title.replace('\\"', '"'): int(n)
-                 for n, title in re.findall(r'\{(\d+), \d+, "((?:[^"\\]|\\.)*)"', f.read())}
+lesson_of = lesson_of_title()
 
 
 def enter_review():
@@ -324,12 +305,12 @@ def showing(node):
 def showing_pages():
     window = app.get_child_at_index(0)
     children = [window.get_child_at_index(i) for i in range(window.get_child_count())]
-    return [c.get_name() for c in children if c is not None and c.get_role_name() == "filler"
+    return [c.get_name() for c in children if c is not None and c.get_role() == Atspi.Role.FILLER
             and showing(c)]
 
 
 def text_view(name):
-    return next((n for n in walk(app) if n.get_role_name() == "text" and showing(n)
+    return next((n for n in walk(app) if n.get_role() == Atspi.Role.TEXT and showing(n)
                  and same_words(n.get_name()) == name), None)
 
 
@@ -373,7 +354,9 @@ def leave_start(view):
 try:
     # --- The window comes up and is spoken by its caption; the page it shows is named
     frame = wait_for(lambda: [s for s in speech.said() if CAPTION in s], 60)
-    check("the window is spoken by its caption", f"{CAPTION} frame." in frame, frame)
+    # (Orca 48 speaks the window's line without the full stop Orca 43 gives it.)
+    check("the window is spoken by its caption",
+          bool({f"{CAPTION} frame.", f"{CAPTION} frame"} & set(frame)), frame)
     app = wait_for(find_app, 10)
     named_at_start = wait_for(lambda: "İçindekiler." in speech.said(), 10)
     check("the contents page is named at start", named_at_start, speech.said())
@@ -517,7 +500,7 @@ try:
     lines = flat_review()
     print("FLAT REVIEW, courses page:", *lines, sep="\n  ")
     nodes = list(walk(app))
-    link_names = [n.get_name() for n in nodes if n.get_role_name() == "link"]
+    link_names = [n.get_name() for n in nodes if n.get_role() == Atspi.Role.LINK]
     memo2 = next(n for n in nodes if n.get_name() == "Duyuru")
     announcement = same_words(Atspi.Text.get_text(memo2, 0, Atspi.Text.get_character_count(memo2)))
     rest, missing = without_titles(lines, link_names + ["Madde işareti"] * 10)
@@ -565,9 +548,9 @@ try:
 
     # --- A press on a title of the hidden contents page changes nothing. The logo's press,
     # queued after it, shows that the program has come to it: its announcement comes after.
-    title = next(n for n in walk(app) if n.get_role_name() == "push button"
+    title = next(n for n in walk(app) if n.get_role() == Atspi.Role.PUSH_BUTTON
                  and n.get_name() == "PHP'ye Giriş")
-    logo = next(n for n in walk(app) if n.get_role_name() == "push button"
+    logo = next(n for n in walk(app) if n.get_role() == Atspi.Role.PUSH_BUTTON
                 and n.get_name() == "Kurslar")
     start = len(speech.poll().lines)
     Atspi.Action.do_action(title, 0)
@@ -577,7 +560,7 @@ try:
           showing_pages())
 
     # --- CIKIŞ ends the program normally
-    Atspi.Action.do_action(next(n for n in walk(app) if n.get_role_name() == "push button"
+    Atspi.Action.do_action(next(n for n in walk(app) if n.get_role() == Atspi.Role.PUSH_BUTTON
                                 and n.get_name() == "CIKIŞ"), 0)
     try:
         program.wait(timeout=20)
@@ -598,5 +581,4 @@ finally:
         program.wait()
     # How the reader ended, for every run: a reader that vanished shows here how.
     print(f"READER: {reader_fate()}", flush=True)
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+summary()

@@ -60,17 +60,21 @@ wait_for_trace() {
     done
     return 1
 }
+# (An object is wl_surface@15 in Debian 12's libwayland log, wl_surface#15 from 1.23 on.)
 last() { grep -o "$1([^)]*)" "$trace" | tail -n1 | sed 's/.*(\(.*\))/\1/'; }
 x_window() { xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n1; }
 
 # --- On Wayland: the window, decorations included, is 800 x 600 and fixed
 wayland_start QT_QPA_PLATFORM=wayland
-if wait_for_trace 'xdg_surface@[0-9]*\.ack_configure' && wait_for_trace 'wl_surface@[0-9]*\.attach'; then
+if wait_for_trace 'xdg_surface[@#][0-9]*\.ack_configure' && wait_for_trace 'wl_surface[@#][0-9]*\.attach'; then
     sleep 0.3
-    check "title" "$(last 'xdg_toplevel@[0-9]*\.set_title')" "\"$caption\""
+    check "title" "$(last 'xdg_toplevel[@#][0-9]*\.set_title')" "\"$caption\""
+    # The compositor finds the desktop entry, and the icon it names, by the app id.
+    entry=$(basename "$course"/packaging/*.desktop.in .desktop.in)
+    check "app id: the desktop entry's name" "$(last 'xdg_toplevel[@#][0-9]*\.set_app_id')" "\"$entry\""
     check "whole window, decorations included" "$(last 'set_window_geometry')" "0, 0, 800, 600"
-    min=$(last 'xdg_toplevel@[0-9]*\.set_min_size')
-    max=$(last 'xdg_toplevel@[0-9]*\.set_max_size')
+    min=$(last 'xdg_toplevel[@#][0-9]*\.set_min_size')
+    max=$(last 'xdg_toplevel[@#][0-9]*\.set_max_size')
     check "fixed: the smallest size is the largest" "$min" "$max"
     [ "$min" != "0, 0" ] && pass "fixed size given ($min)" || fail "no fixed size: $min"
     echo "window geometry $(last 'set_window_geometry'); client min $min, max $max"
@@ -98,23 +102,36 @@ kill -TERM "$pid"
 finish "SIGTERM on X11 in a Wayland session"
 
 wayland_start QT_QPA_PLATFORM=wayland DISPLAY="$DISPLAY"
-wait_for_trace 'wl_surface@[0-9]*\.attach' && pass "QT_QPA_PLATFORM=wayland wins over X11" ||
+wait_for_trace 'wl_surface[@#][0-9]*\.attach' && pass "QT_QPA_PLATFORM=wayland wins over X11" ||
     fail "QT_QPA_PLATFORM=wayland was not followed"
 check "no X11 window then" "$(x_window)" ""
 kill -TERM "$pid"
 finish "SIGTERM after the user's choice"
 
 wayland_start -u DISPLAY
-wait_for_trace 'wl_surface@[0-9]*\.attach' && pass "without an X server, Wayland" ||
+wait_for_trace 'wl_surface[@#][0-9]*\.attach' && pass "without an X server, Wayland" ||
     fail "no Wayland window without an X server"
 kill -TERM "$pid"
 finish "SIGTERM on Wayland without an X server"
+
+# --- Without Qt's Wayland plugin, in a Wayland session whose compositor is up: the line says
+# what is missing, not that the display cannot be reached. A copy of the program whose qt.conf
+# gives it an empty plugin folder stands for a system without qt6-wayland.
+bare=$runtime/bare
+mkdir -p "$bare/plugins"
+cp "$bin" "$bare/"
+printf '[Paths]\nPlugins=%s\n' "$bare/plugins" >"$bare/qt.conf"
+(cd "$course" && exec env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
+    XDG_SESSION_TYPE=wayland timeout 20 "$bare/php-dersleri") 2>"$runtime/bare.stderr"
+check "without the Wayland plugin: exit status" "$?" 1
+check "without the Wayland plugin: the line" "$(head -n1 "$runtime/bare.stderr")" \
+    'php-dersleri: the Qt platform plugin "wayland" is missing (Debian'"'"'s package qt6-wayland)'
 
 # --- At 200 %: the same 800 x 600 logical pixels, drawn at twice the resolution
 start_weston wayland-double --scale=2
 socket=wayland-double
 wayland_start QT_QPA_PLATFORM=wayland
-if wait_for_trace 'xdg_surface@[0-9]*\.ack_configure' && wait_for_trace 'wl_surface@[0-9]*\.attach'; then
+if wait_for_trace 'xdg_surface[@#][0-9]*\.ack_configure' && wait_for_trace 'wl_surface[@#][0-9]*\.attach'; then
     sleep 0.3
     check "at 200 %: buffers at twice the resolution" "$(last 'set_buffer_scale')" 2
     check "at 200 %: whole window" "$(last 'set_window_geometry')" "0, 0, 800, 600"

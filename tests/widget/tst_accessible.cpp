@@ -9,16 +9,18 @@
 
 #include <climits>
 
+using namespace Qt::StringLiterals;
+
 using namespace support;
 
 // What assistive technology gets from the window through Qt's accessibility interfaces, without
 // a bus: the same interfaces AT-SPI serves. The end-to-end test over AT-SPI is tests/atspi.
-class TestAccessible final : public QObject {
+class TestAccessible final : public ReaderTest {
     Q_OBJECT
 private slots:
     void initTestCase() { accessibility::install(); }
     void init();
-    void cleanup() { m_reader.reset(); }
+    void cleanup() { closeReader(); }
 
     void controlsHaveTheirRolesAndNames_data();
     void controlsHaveTheirRolesAndNames();
@@ -39,33 +41,14 @@ private slots:
     void charactersOutOfViewAreNotOnTheScreen();
     void linesReadBackwardsAreTheLinesReadForwards_data();
     void linesReadBackwardsAreTheLinesReadForwards();
+    void linesFollowOneAnotherWithoutGapsOrRepeats();
 
 private:
-    QStringList visiblePages() const {
-        QStringList visible;
-        for (const char *page : {"Panel1", "Panel2", "Panel3"})
-            if (control(m_form, page)->isVisible())
-                visible << QString::fromLatin1(page);
-        return visible;
-    }
-    void press(const char *name) {
-        of(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    }
-
-    QAccessibleInterface *of(const char *name) {
-        return QAccessible::queryAccessibleInterface(control(m_form, name));
-    }
-
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
+    QAccessibleInterface *of(const char *name) const { return accessibleOf(name); }
 };
 
 void TestAccessible::init() {
-
-    m_reader = std::make_unique<Reader>();
-    m_reader->writeLesson(1, "PHP'ye Giri\xfe\r\nilk ders\r\n");
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader({{1, "PHP'ye Giri\xfe\r\nilk ders\r\n"}});
 }
 
 void TestAccessible::controlsHaveTheirRolesAndNames_data() {
@@ -74,24 +57,24 @@ void TestAccessible::controlsHaveTheirRolesAndNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("press");
     QTest::newRow("window") << QByteArray("Form1") << int(QAccessible::Window)
-                            << u"Tolvarin Offline Javascript Dersler"_qs << false;
+                            << u"Tolvarin Offline Javascript Dersler"_s << false;
     QTest::newRow("first title") << QByteArray("Label2") << int(QAccessible::Button)
-                                 << u"PHP'ye Giriş"_qs << true;
+                                 << u"PHP'ye Giriş"_s << true;
     QTest::newRow("credit line") << QByteArray("Label1") << int(QAccessible::Button)
-                                 << u"Tolvarin Web Programlama Dersleri - www.tolvarin.com"_qs
+                                 << u"Tolvarin Web Programlama Dersleri - www.tolvarin.com"_s
                                  << true;
-    QTest::newRow("CIKIŞ") << QByteArray("Label55") << int(QAccessible::Button) << u"CIKIŞ"_qs
+    QTest::newRow("CIKIŞ") << QByteArray("Label55") << int(QAccessible::Button) << u"CIKIŞ"_s
                            << true;
-    QTest::newRow("logo") << QByteArray("Image12") << int(QAccessible::Button) << u"Kurslar"_qs
+    QTest::newRow("logo") << QByteArray("Image12") << int(QAccessible::Button) << u"Kurslar"_s
                           << true;
-    QTest::newRow("banner") << QByteArray("Image6") << int(QAccessible::Button) << u"İçindekiler"_qs
+    QTest::newRow("banner") << QByteArray("Image6") << int(QAccessible::Button) << u"İçindekiler"_s
                             << true;
-    QTest::newRow("section link") << QByteArray("Label60") << int(QAccessible::Link) << u"PHP"_qs
+    QTest::newRow("section link") << QByteArray("Label60") << int(QAccessible::Link) << u"PHP"_s
                                   << true;
-    QTest::newRow("topic link") << QByteArray("Label64") << int(QAccessible::Link) << u"Dersler"_qs
+    QTest::newRow("topic link") << QByteArray("Label64") << int(QAccessible::Link) << u"Dersler"_s
                                 << true;
     QTest::newRow("announcement") << QByteArray("Memo2") << int(QAccessible::EditableText)
-                                  << u"Duyuru"_qs << false;
+                                  << u"Duyuru"_s << false;
 }
 
 void TestAccessible::controlsHaveTheirRolesAndNames() {
@@ -115,13 +98,13 @@ void TestAccessible::controlsHaveTheirRolesAndNames() {
 void TestAccessible::pressOpensTheLessonAndNamesTheViewWithoutTakingTheFocus() {
     QWidget *focusBefore = QApplication::focusWidget();
     of("Label2")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(control(m_form, "Panel2")->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return control(m_form, "Panel2")->isVisible(); }));
     QAccessibleInterface *view = of("Memo1");
-    QCOMPARE(view->text(QAccessible::Name), u"PHP'ye Giriş"_qs);
+    QCOMPARE(view->text(QAccessible::Name), u"PHP'ye Giriş"_s);
     QVERIFY(view->textInterface());
     QCOMPARE(view->textInterface()->text(0, view->textInterface()->characterCount()),
-             u"PHP'ye Giriş\nilk ders\n"_qs);
-    QCOMPARE(of("Panel2")->text(QAccessible::Name), u"PHP'ye Giriş"_qs);
+             u"PHP'ye Giriş\nilk ders\n"_s);
+    QCOMPARE(of("Panel2")->text(QAccessible::Name), u"PHP'ye Giriş"_s);
     QCOMPARE(QApplication::focusWidget(), focusBefore);
 }
 
@@ -142,7 +125,7 @@ void TestAccessible::pressOnAMissingLessonReportsItAfterTheCallReturns() {
     guard.start();
     of("Label3")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     inCall = false;
-    const BoxSeen seen = recordBoxes([] { QTest::qWait(100); });
+    const BoxSeen seen = recordBoxes([] { deliverPostedEvents(); });
     QVERIFY(!boxInCall);
     QCOMPARE(seen.count, 1);
     QVERIFY(control(m_form, "Panel1")->isVisible());
@@ -160,6 +143,7 @@ void TestAccessible::picturesThatDoNothingHaveNoAction() {
 void TestAccessible::maximisingIsTurnedDown() {
     const QSize before = m_form->size();
     m_form->setWindowState(Qt::WindowMaximized);
+    // Nothing marks the end of what the platform does with the request: it is given 50 ms.
     QTest::qWait(50);
     QVERIFY(!m_form->isMaximized());
     QCOMPARE(m_form->size(), before);
@@ -176,8 +160,8 @@ void TestAccessible::onlyThePressActionActs_data() {
 void TestAccessible::onlyThePressActionActs() {
     QFETCH(QString, action);
     of("Label2")->actionInterface()->doAction(action);
-    QTest::qWait(100);
-    QCOMPARE(visiblePages(), QStringList{u"Panel1"_qs});
+    deliverPostedEvents();
+    QCOMPARE(visiblePages(), QStringList{u"Panel1"_s});
 }
 
 void TestAccessible::pressOnAHiddenControlDoesNothing_data() {
@@ -194,14 +178,14 @@ void TestAccessible::pressOnAHiddenControlDoesNothing() {
         press("Image12");
     else
         m_form->OpenLesson(49);
-    QTRY_VERIFY(!control(m_form, "Panel1")->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return !control(m_form, "Panel1")->isVisible(); }));
     const QStringList before = visiblePages();
     QCOMPARE(before.size(), 1);
     QVERIFY(!control(m_form, "Label2")->isVisible());
     press("Label2");
-    QTest::qWait(100);
+    deliverPostedEvents();
     QCOMPARE(visiblePages(), before);
-    QCOMPARE(of("Memo1")->text(QAccessible::Name), fromCourses ? QString() : u"Nesneler"_qs);
+    QCOMPARE(of("Memo1")->text(QAccessible::Name), fromCourses ? QString() : u"Nesneler"_s);
 }
 
 void TestAccessible::everyPathShowsExactlyOnePage_data() {
@@ -232,18 +216,22 @@ void TestAccessible::onlyTheLessonViewCanBeEditedThroughTheReader() {
     // read-only, for a reader too.
     m_form->OpenLesson(1);
     press("Image12");
-    QTRY_VERIFY(control(m_form, "Memo2")->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return control(m_form, "Memo2")->isVisible(); }));
     for (const char *name : {"Memo1", "Memo2"}) {
         auto *edit = static_cast<QPlainTextEdit *>(control(m_form, name));
         const QString before = edit->toPlainText();
         QAccessibleEditableTextInterface *editable = of(name)->editableTextInterface();
         QVERIFY(editable);
-        editable->insertText(0, u"x"_qs);
-        editable->replaceText(1, 3, u"yz"_qs);
+        editable->insertText(0, u"x"_s);
+        editable->replaceText(1, 3, u"yz"_s);
         editable->deleteText(3, 4);
         // "PHP'ye Giriş": x before it, "PH" replaced by yz, the second P deleted.
         QCOMPARE(edit->toPlainText(),
-                 name == QByteArray("Memo1") ? u"xyz"_qs + before.mid(3) : before);
+                 name == QByteArray("Memo1") ? u"xyz"_s + before.mid(3) : before);
+        // And the whole text, as a reader sets it.
+        const QString edited = edit->toPlainText();
+        of(name)->setText(QAccessible::Value, u"yeni metin"_s);
+        QCOMPARE(edit->toPlainText(), name == QByteArray("Memo1") ? u"yeni metin"_s : edited);
     }
 }
 
@@ -271,7 +259,7 @@ void TestAccessible::charactersAreWhereTheyAreDrawn() {
     else
         press("Image12");
     auto *edit = static_cast<QPlainTextEdit *>(control(m_form, view.constData()));
-    QTRY_VERIFY(edit->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
     if (scrolled)
         edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum() / 2);
     QAccessibleTextInterface *text = of(view.constData())->textInterface();
@@ -330,6 +318,9 @@ void TestAccessible::charactersAreWhereTheyAreDrawn() {
                 QCOMPARE(text->offsetAtPoint({r.right() - 1, r.center().y()}), o);
             }
         }
+        // A line's hard break is where the line ends on the screen: it has a place there too.
+        if (lineShown && end < text->characterCount() && text->text(end, end + 1) == u"\n")
+            QVERIFY2(!text->characterRect(end).isEmpty(), qPrintable(QString::number(end)));
         // Reading order: each line on the screen lies below the one before it, and what is
         // out of view lies outside the window, above it or below it as in the text.
         const int top = text->characterRect(start).top();
@@ -338,6 +329,12 @@ void TestAccessible::charactersAreWhereTheyAreDrawn() {
         ++lines;
     }
     QVERIFY(lines > (view == "Memo1" ? 40 : 3));
+    // The text is Turkish whatever the desktop's language, so that a reader speaks it so.
+    int runStart = -1;
+    int runEnd = -1;
+    QVERIFY(text->attributes(0, &runStart, &runEnd).contains(u"language:tr-TR"_s));
+    QCOMPARE(runStart, 0);
+    QCOMPARE(runEnd, text->characterCount());
     QCOMPARE(text->offsetAtPoint(viewport + QPoint(-5, -5)), -1);
 }
 
@@ -363,7 +360,7 @@ void TestAccessible::charactersOutOfViewAreNotOnTheScreen() {
     if (view == "Memo2")
         press("Image12");
     auto *edit = static_cast<QPlainTextEdit *>(control(m_form, view.constData()));
-    QTRY_VERIFY(edit->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
     if (view == "Memo2")
         edit->setPlainText(QString::fromLatin1(lesson));
     if (scrolled)
@@ -413,7 +410,7 @@ void TestAccessible::linesReadBackwardsAreTheLinesReadForwards() {
     else
         press("Image12");
     auto *edit = static_cast<QPlainTextEdit *>(control(m_form, view.constData()));
-    QTRY_VERIFY(edit->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
     QAccessibleTextInterface *text = of(view.constData())->textInterface();
     QVERIFY(text);
     const int count = text->characterCount();
@@ -440,7 +437,8 @@ void TestAccessible::linesReadBackwardsAreTheLinesReadForwards() {
             QCOMPARE(line, QString());
             break;
         }
-        if (end > start)
+        // (An empty line is met going up, where the line above it ends past it.)
+        if (end > start && !line.isEmpty())
             backwards.prepend(std::pair{start, end});
         QVERIFY2(backwards.size() <= forwards.size(), "read past the first line");
     }
@@ -464,6 +462,51 @@ void TestAccessible::linesReadBackwardsAreTheLinesReadForwards() {
              QString());
     QCOMPARE(start, 0);
     QCOMPARE(end, 0);
+}
+
+void TestAccessible::linesFollowOneAnotherWithoutGapsOrRepeats() {
+    // A reader that walks the lines from one line's end to the line there (Orca 48's flat
+    // review) meets every line with text once, in order, and never an empty line, at which it
+    // would stop: a line runs up to the next line with text. An empty line, where the caret
+    // stands on it, spans its newline, which has a place on the screen. A line's text is what it
+    // shows, without its break.
+    QByteArray lesson = "Ba\xfel\xfdk\r\n\r\n";
+    lesson += QByteArray("kelime ").repeated(40) + "son\r\n\r\n\r\nSon sat\xfdr";
+    m_reader->writeLesson(1, lesson);
+    m_form->OpenLesson(1);
+    auto *edit = static_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
+    QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
+    QAccessibleTextInterface *text = of("Memo1")->textInterface();
+    QVERIFY(text);
+    const int count = text->characterCount();
+    QStringList lines;
+    int start = 0;
+    int end = 0;
+    for (int offset = 0; offset < count; offset = end) {
+        lines << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, offset);
+        QVERIFY2(!lines.last().isEmpty(), qPrintable(u"empty line met at %1"_s.arg(start)));
+        QVERIFY2(!lines.last().endsWith(u' ') && !lines.last().endsWith(u'\n'),
+                 qPrintable(lines.last()));
+        QVERIFY(lines.size() <= count);
+    }
+    QCOMPARE(end, count);
+    QCOMPARE(lines.first(), u"Ba\u015fl\u0131k"_s);
+    QCOMPARE(lines.last(), u"Son sat\u0131r"_s);
+    QVERIFY(lines.size() > 3); // the paragraph wraps
+    // The empty lines, each where the caret stands on it: its newline, on the screen.
+    const QString all = text->text(0, count);
+    int empty = 0;
+    for (qsizetype at = all.indexOf(u"\n\n"_s); at >= 0; at = all.indexOf(u"\n\n"_s, at + 1)) {
+        const int newline = int(at) + 1;
+        QCOMPARE(text->textAtOffset(newline, QAccessible::LineBoundary, &start, &end), QString());
+        QCOMPARE(start, newline);
+        QCOMPARE(end, newline + 1);
+        QVERIFY2(of("Memo1")->rect().contains(text->characterRect(start).center()),
+                 qPrintable(u"empty line at %1 is nowhere on the screen"_s.arg(start)));
+        ++empty;
+    }
+    QCOMPARE(empty, 3);
 }
 
 PHPD_WIDGET_TEST_MAIN(TestAccessible)

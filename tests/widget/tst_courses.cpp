@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 using namespace support;
 
 namespace {
@@ -26,7 +28,7 @@ QString qs(std::string_view text) {
 
 } // namespace
 
-class TestCourses final : public QObject {
+class TestCourses final : public ReaderTest {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -46,29 +48,25 @@ private:
     QWidget *page() { return control(m_form, "Panel3"); }
 
     UrlRecorder m_recorder;
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
 };
 
 void TestCourses::initTestCase() {
-    QDesktopServices::setUrlHandler(u"http"_qs, &m_recorder, "record");
+    QDesktopServices::setUrlHandler(u"http"_s, &m_recorder, "record");
 }
 
 void TestCourses::cleanupTestCase() {
-    QDesktopServices::unsetUrlHandler(u"http"_qs);
+    QDesktopServices::unsetUrlHandler(u"http"_s);
 }
 
 void TestCourses::init() {
     m_recorder.opened.clear();
-    m_reader = std::make_unique<Reader>();
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader();
     click(control(m_form, "Label1"));
     QVERIFY(page()->isVisible());
 }
 
 void TestCourses::cleanup() {
-    m_reader.reset();
+    closeReader();
 }
 
 void TestCourses::everyLinkOpensItsAddressOnceAndThePageStays() {
@@ -96,13 +94,13 @@ void TestCourses::linkLiesOverTheTitleInTheOverlapStrip() {
             m_recorder.opened.clear();
             clickAt(m_form, page()->mapTo(m_form, QPoint(strip.left() + 2, y)));
             QCOMPARE(m_recorder.opened.size(), 1);
-            QVERIFY2(m_recorder.opened[0].endsWith(u"&konu=dersler"_qs), pair);
+            QVERIFY2(m_recorder.opened[0].endsWith(u"&konu=dersler"_s), pair);
         }
         // Just above the strip the title still takes the click.
         m_recorder.opened.clear();
         clickAt(m_form, page()->mapTo(m_form, QPoint(strip.left() + 2, strip.top() - 1)));
         QCOMPARE(m_recorder.opened.size(), 1);
-        QVERIFY(!m_recorder.opened[0].contains(u"konu"_qs));
+        QVERIFY(!m_recorder.opened[0].contains(u"konu"_s));
     }
 }
 
@@ -110,7 +108,7 @@ void TestCourses::doubleClickOpensOnceAndRepeatsAreNotGuarded() {
     QWidget *link = control(m_form, "Label71");
     doubleClick(link);
     QCOMPARE(m_recorder.opened.size(), 1);
-    QVERIFY(m_recorder.opened[0].endsWith(u"/indir.asp?cat=754"_qs));
+    QVERIFY(m_recorder.opened[0].endsWith(u"/indir.asp?cat=754"_s));
     click(link);
     click(link);
     QCOMPARE(m_recorder.opened.size(), 3);
@@ -146,19 +144,23 @@ void TestCourses::announcementIsReadOnlyAndTheOnlyFocusableControl() {
     auto *memo2 = qobject_cast<QPlainTextEdit *>(control(m_form, "Memo2"));
     const QStringList lines = memo2->toPlainText().split(u'\n');
     QCOMPARE(lines.size(), 12);
-    QCOMPARE(lines[0], u"Çok yakında Photoshop , Paint Shop , "_qs);
+    QCOMPARE(lines[0], u"Çok yakında Photoshop , Paint Shop , "_s);
     QVERIFY(lines[7].isEmpty() && lines[8].isEmpty());
-    QCOMPARE(lines[11], u"vs.... alabilirsiniz."_qs);
+    QCOMPARE(lines[11], u"vs.... alabilirsiniz."_s);
 
     const QString before = memo2->toPlainText();
     click(memo2);
     QVERIFY(memo2->hasFocus());
+    // Read-only, it still has a caret the keys move, which a screen reader follows line by line.
+    const int caret = memo2->textCursor().position();
+    QTest::keyClick(windowOf(m_form), Qt::Key_Down);
+    QVERIFY(memo2->textCursor().position() > caret);
     for (char key : {'a', 'b'})
         QTest::keyClick(windowOf(m_form), key);
     QTest::keyClick(windowOf(m_form), Qt::Key_Return);
     QTest::keyClick(windowOf(m_form), Qt::Key_Backspace);
     QTest::keyClick(windowOf(m_form), Qt::Key_Delete);
-    QApplication::clipboard()->setText(u"yapıştırılan"_qs);
+    QApplication::clipboard()->setText(u"yapıştırılan"_s);
     QTest::keyClick(windowOf(m_form), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(windowOf(m_form), Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(memo2->toPlainText(), before);

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace support;
 
 namespace {
@@ -48,7 +50,7 @@ protected:
 
 } // namespace
 
-class TestFailures final : public QObject {
+class TestFailures final : public ReaderTest {
     Q_OBJECT
 private slots:
     void init();
@@ -61,28 +63,24 @@ private slots:
     void aThousandFailuresInARowLeaveAWorkingProgramOfTheSameSize();
 
 private:
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
     QPlainTextEdit *m_memo = nullptr;
 };
 
 void TestFailures::init() {
-    m_reader = std::make_unique<Reader>();
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader();
     m_memo = qobject_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
 }
 
 void TestFailures::cleanup() {
-    m_reader.reset();
+    closeReader();
 }
 
 void TestFailures::refusedLessonsChangeNothing_data() {
     QTest::addColumn<QByteArray>("kind");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
-    const QString exceeds = u"Text exceeds memo capacity."_qs;
-    const QString cannotOpen = u"Cannot open file dersler/5.txt."_qs;
+    const QString exceeds = u"Text exceeds memo capacity."_s;
+    const QString cannotOpen = u"Cannot open file dersler/5.txt."_s;
     const auto lines = qsizetype(lessons::LessonViewCapacity.lines);
     const auto lineBytes = qsizetype(lessons::LessonViewCapacity.lineBytes);
     const auto run = qsizetype(lessons::LessonViewCapacity.unbrokenBytes);
@@ -112,7 +110,7 @@ void TestFailures::refusedLessonsChangeNothing() {
     m_memo->setTextCursor(caret);
     click(control(m_form, "Label54"));
 
-    const QString path = m_reader->course.filePath(u"dersler/5.txt"_qs);
+    const QString path = m_reader->course.filePath(u"dersler/5.txt"_s);
     if (kind == "folder")
         QVERIFY(QDir().mkpath(path));
     else if (kind == "fifo")
@@ -123,6 +121,8 @@ void TestFailures::refusedLessonsChangeNothing() {
     const BoxSeen seen = recordBoxes([&] { click(titleOf(m_form, 5)); });
     QCOMPARE(seen.count, 1);
     QCOMPARE(seen.text, message);
+    // Captioned with the title made from the executable's name.
+    QCOMPARE(seen.title, u"tst_failures"_s);
     QVERIFY(control(m_form, "Panel1")->isVisible());
     QVERIFY(!control(m_form, "Panel2")->isVisible());
     QCOMPARE(m_memo->toPlainText(), before);
@@ -160,9 +160,10 @@ void TestFailures::aThousandFailuresInARowLeaveAWorkingProgramOfTheSameSize() {
     const auto failOnce = [&] {
         const int before = answerer.count;
         click(missing);
-        QTRY_COMPARE_WITH_TIMEOUT(answerer.count, before + 1, 5000);
+        QVERIFY(QTest::qWaitFor([&] { return answerer.count == before + 1; }, 5000));
+        QCOMPARE(answerer.count, before + 1);
         // The box is gone before the next click, as when a user answers it.
-        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }));
     };
     for (int i = 0; i < 50; ++i) // caches, fonts and the box's own first-use costs
         failOnce();
@@ -176,12 +177,12 @@ void TestFailures::aThousandFailuresInARowLeaveAWorkingProgramOfTheSameSize() {
             return;
     }
     QCOMPARE(answerer.count, 1050);
-    QCOMPARE(answerer.lastText, u"Cannot open file dersler/1.txt."_qs);
+    QCOMPARE(answerer.lastText, u"Cannot open file dersler/1.txt."_s);
     QCOMPARE(openDescriptors(), descriptorsBefore);
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
 #ifndef PHPD_UNDER_ASAN // the sanitizer holds freed memory back on purpose
     const long grown = residentKiB() - residentBefore;
-    QVERIFY2(grown < 1024, qPrintable(u"grew by %1 KiB"_qs.arg(grown)));
+    QVERIFY2(grown < 1024, qPrintable(u"grew by %1 KiB"_s.arg(grown)));
 #endif
 
     // Still the same program: the contents page is in front and a lesson that exists opens.
@@ -189,7 +190,7 @@ void TestFailures::aThousandFailuresInARowLeaveAWorkingProgramOfTheSameSize() {
     m_reader->writeLesson(2, "ikinci ders");
     click(titleOf(m_form, 2));
     QVERIFY(control(m_form, "Panel2")->isVisible());
-    QCOMPARE(m_memo->toPlainText(), u"ikinci ders"_qs);
+    QCOMPARE(m_memo->toPlainText(), u"ikinci ders"_s);
     QCOMPARE(answerer.count, 1050);
 }
 

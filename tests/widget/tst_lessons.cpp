@@ -10,7 +10,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <numeric>
@@ -18,9 +20,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace support;
 
-class TestLessons final : public QObject {
+class TestLessons final : public ReaderTest {
     Q_OBJECT
 private slots:
     void init();
@@ -32,6 +36,9 @@ private slots:
     void knownTitlesOpenTheirLessons();
     void sharedRowsBelongToTheLaterTitle();
     void titlesStayInsideThePageAndTheirColumns();
+    void headingsAreUnderlinedAndItemsAreNot();
+    void titlesAreAsWideAsTheirText();
+    void aCharacterTheFontLacksIsLaidOutInAnother();
     void clicksOffTheTitlesOpenNothing();
     void pointerIsTheHandButOverDonguler();
     void missingLessonReportsItsPathAndChangesNothing();
@@ -45,6 +52,7 @@ private slots:
     void everyByteValueIsShownAndComparesAlike();
     void emptyLessonEmptiesTheView();
     void longUnbrokenLineWrapsAtTheEdge();
+    void linesAreSixteenPixelsApart();
     void theBarIsActiveWhenThereIsSomethingToScroll();
 
 private:
@@ -54,20 +62,16 @@ private:
     void backToContents() { click(control(m_form, "Label54")); }
     bool onLessonPage() { return control(m_form, "Panel2")->isVisible(); }
 
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
     QPlainTextEdit *m_memo = nullptr;
 };
 
 void TestLessons::init() {
-    m_reader = std::make_unique<Reader>();
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader();
     m_memo = qobject_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
 }
 
 void TestLessons::cleanup() {
-    m_reader.reset();
+    closeReader();
 }
 
 void TestLessons::writeLesson(int n, const QByteArray &bytes) {
@@ -90,7 +94,7 @@ void TestLessons::viewIsSetUpAsTheLessonPageWants() {
     QCOMPARE(m_memo->frameShape(), QFrame::NoFrame);
     QCOMPARE(m_memo->palette().color(QPalette::Base), QColor(240, 240, 240));
     QCOMPARE(m_memo->font().pixelSize(), 13);
-    QCOMPARE(QFontInfo(m_memo->font()).family(), QFontInfo(QFont(u"Verdana"_qs)).family());
+    QCOMPARE(QFontInfo(m_memo->font()).family(), QFontInfo(QFont(u"Verdana"_s)).family());
     QCOMPARE(m_memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(m_memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(!m_memo->isReadOnly());
@@ -110,7 +114,7 @@ void TestLessons::everyTitleOpensItsOwnLesson() {
         openByClick(t.lesson);
         QVERIFY2(onLessonPage(), qPrintable(QString::number(t.lesson)));
         const QString text = m_memo->toPlainText();
-        QVERIFY(text.startsWith(u"Ders "_qs));
+        QVERIFY(text.startsWith(u"Ders "_s));
         opened << text.mid(5).trimmed().toInt();
         QCOMPARE(opened.last(), t.lesson);
         // Focus stays where it was: opening a lesson does not put the keyboard into the view.
@@ -125,13 +129,13 @@ void TestLessons::everyTitleOpensItsOwnLesson() {
 void TestLessons::knownTitlesOpenTheirLessons_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("lesson");
-    QTest::newRow("first heading") << u"PHP'ye Giriş"_qs << 1;
-    QTest::newRow("out of name order") << u"Dört yararlı fonksiyon"_qs << 20;
-    QTest::newRow("arrow pointer") << u"Döngüler"_qs << 29;
-    QTest::newRow("Label8") << u"while döngüsü"_qs << 30;
-    QTest::newRow("heading") << u"Nesneler"_qs << 49;
-    QTest::newRow("quoted caption") << u"Dosya \"çıkartma\""_qs << 57;
-    QTest::newRow("last") << u"PHP Kaynakları"_qs << 107;
+    QTest::newRow("first heading") << u"PHP'ye Giriş"_s << 1;
+    QTest::newRow("out of name order") << u"Dört yararlı fonksiyon"_s << 20;
+    QTest::newRow("arrow pointer") << u"Döngüler"_s << 29;
+    QTest::newRow("Label8") << u"while döngüsü"_s << 30;
+    QTest::newRow("heading") << u"Nesneler"_s << 49;
+    QTest::newRow("quoted caption") << u"Dosya \"çıkartma\""_s << 57;
+    QTest::newRow("last") << u"PHP Kaynakları"_s << 107;
 }
 
 void TestLessons::knownTitlesOpenTheirLessons() {
@@ -144,7 +148,7 @@ void TestLessons::knownTitlesOpenTheirLessons() {
             title = label;
     QVERIFY2(title, qPrintable(caption));
     click(title);
-    QCOMPARE(m_memo->toPlainText(), u"Ders %1"_qs.arg(lesson));
+    QCOMPARE(m_memo->toPlainText(), u"Ders %1"_s.arg(lesson));
 }
 
 void TestLessons::sharedRowsBelongToTheLaterTitle() {
@@ -184,8 +188,56 @@ void TestLessons::titlesStayInsideThePageAndTheirColumns() {
         for (const auto &b : catalogue)
             if (a.left != b.left)
                 QVERIFY2(!box.intersects(titleOf(b.lesson)->geometry()),
-                         qPrintable(u"%1 and %2"_qs.arg(a.lesson).arg(b.lesson)));
+                         qPrintable(u"%1 and %2"_s.arg(a.lesson).arg(b.lesson)));
     }
+}
+
+void TestLessons::headingsAreUnderlinedAndItemsAreNot() {
+    // An underline is a row of solid ink under the whole caption; no row of letters is that full.
+    const auto underlined = [this](const lessons::LessonTitle &title) {
+        const QImage image = titleOf(title.lesson)->grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            int ink = 0;
+            for (int x = 0; x < image.width(); ++x)
+                ink += qGray(image.pixel(x, y)) < 100; // the caption's colour, not its edges
+            if (ink >= image.width() * 9 / 10)
+                return true;
+        }
+        return false;
+    };
+    int headings = 0;
+    for (const lessons::LessonTitle &title : lessons::lessonCatalogue()) {
+        const bool heading = title.style == lessons::TitleStyle::Heading;
+        headings += heading;
+        QVERIFY2(underlined(title) == heading, qPrintable(QString::number(title.lesson)));
+    }
+    QVERIFY(headings > 0);
+}
+
+void TestLessons::titlesAreAsWideAsTheirText() {
+    // Sized to its text as Qt lays it out in the title's font: no glyph's advance is cut off at
+    // the right edge, and no pixel beyond it reacts to a click.
+    for (const lessons::LessonTitle &title : lessons::lessonCatalogue()) {
+        const auto *label = static_cast<const ClickLabel *>(titleOf(title.lesson));
+        const QFontMetricsF metrics(label->style().font);
+        QVERIFY2(label->width() == qCeil(metrics.horizontalAdvance(label->text())),
+                 qPrintable(QStringLiteral("%1: %2 wide, the text %3")
+                                .arg(title.lesson)
+                                .arg(label->width())
+                                .arg(metrics.horizontalAdvance(label->text()))));
+    }
+}
+
+void TestLessons::aCharacterTheFontLacksIsLaidOutInAnother() {
+    // On a desktop whose stand-in for the layout's font lacks a character, the label still
+    // shows it, from whatever font has it, and is as wide as that: the titles' face has no
+    // chess king, the desktop's other sans-serif has.
+    const auto *item = static_cast<const ClickLabel *>(titleOf(2));
+    const QString text = u"Oyun \u2654 tahtas\u0131"_s;
+    if (QRawFont::fromFont(item->style().font).supportsCharacter(U'\u2654'))
+        QSKIP("the titles' face has a chess king here: no character is missing from it");
+    const ClickLabel label(text, item->style(), nullptr);
+    QCOMPARE(label.width(), qCeil(QFontMetricsF(item->style().font).horizontalAdvance(text)));
 }
 
 void TestLessons::clicksOffTheTitlesOpenNothing() {
@@ -223,44 +275,44 @@ void TestLessons::missingLessonReportsItsPathAndChangesNothing() {
 
     const BoxSeen seen = recordBoxes([&] { click(titleOf(5)); });
     QCOMPARE(seen.count, 1);
-    QCOMPARE(seen.text, u"Cannot open file dersler/5.txt."_qs);
+    QCOMPARE(seen.text, u"Cannot open file dersler/5.txt."_s);
     QCOMPARE(seen.title, QApplication::applicationName());
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QVERIFY(control(m_form, "Panel1")->isVisible());
     QVERIFY(!onLessonPage());
-    QCOMPARE(m_memo->toPlainText(), u"Dördüncü ders\n"_qs);
+    QCOMPARE(m_memo->toPlainText(), u"Dördüncü ders\n"_s);
     QCOMPARE(m_memo->textCursor().position(), caret);
 
     // The file put in place meanwhile opens with the same title.
     writeLesson(5, "Be\xfeinci ders");
     QCOMPARE(recordBoxes([&] { click(titleOf(5)); }).count, 0);
     QVERIFY(onLessonPage());
-    QCOMPARE(m_memo->toPlainText(), u"Beşinci ders"_qs);
+    QCOMPARE(m_memo->toPlainText(), u"Beşinci ders"_s);
 }
 
 void TestLessons::withoutTheCourseFolderEveryTitleFails() {
-    QVERIFY(QDir(m_reader->course.filePath(u"dersler"_qs)).removeRecursively());
+    QVERIFY(QDir(m_reader->course.filePath(u"dersler"_s)).removeRecursively());
     for (int lesson : {1, 29, 53, 107}) {
         const BoxSeen seen = recordBoxes([&] { click(titleOf(lesson)); });
         QCOMPARE(seen.count, 1);
-        QCOMPARE(seen.text, u"Cannot open file dersler/%1.txt."_qs.arg(lesson));
+        QCOMPARE(seen.text, u"Cannot open file dersler/%1.txt."_s.arg(lesson));
         QVERIFY(control(m_form, "Panel1")->isVisible());
     }
     // A folder where the lesson should be is no lesson either.
-    QVERIFY(QDir(m_reader->course.path()).mkpath(u"dersler/7.txt"_qs));
-    QCOMPARE(recordBoxes([&] { click(titleOf(7)); }).text, u"Cannot open file dersler/7.txt."_qs);
+    QVERIFY(QDir(m_reader->course.path()).mkpath(u"dersler/7.txt"_s));
+    QCOMPARE(recordBoxes([&] { click(titleOf(7)); }).text, u"Cannot open file dersler/7.txt."_s);
 }
 
 void TestLessons::lessonAboveTheCapacityIsRefused() {
     // Sparse: 3 GiB on paper, nothing on disk. Refused at once, before any of it is read.
-    const QByteArray path = m_reader->course.filePath(u"dersler/9.txt"_qs).toLocal8Bit();
+    const QByteArray path = m_reader->course.filePath(u"dersler/9.txt"_s).toLocal8Bit();
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     QVERIFY(fd >= 0);
     QCOMPARE(::ftruncate(fd, off_t{3} << 30), 0);
     ::close(fd);
     const BoxSeen seen = recordBoxes([&] { click(titleOf(9)); });
     QCOMPARE(seen.count, 1);
-    QCOMPARE(seen.text, u"Text exceeds memo capacity."_qs);
+    QCOMPARE(seen.text, u"Text exceeds memo capacity."_s);
     QVERIFY(control(m_form, "Panel1")->isVisible());
     QVERIFY(m_memo->toPlainText().isEmpty());
 }
@@ -294,7 +346,7 @@ void TestLessons::reopeningAfterAnEditStartsAgain() {
     QString shown;
     for (int i = 1; i <= 300; ++i) {
         text += "Sat\xfdr " + QByteArray::number(i) + "\r\n";
-        shown += u"Satır %1\n"_qs.arg(i);
+        shown += u"Satır %1\n"_s.arg(i);
     }
     writeLesson(3, text);
     writeLesson(4, "Ba\xfeka ders\r\n");
@@ -304,7 +356,7 @@ void TestLessons::reopeningAfterAnEditStartsAgain() {
     QTest::keyClick(windowOf(m_form), 'x');
     QTest::keyClick(windowOf(m_form), Qt::Key_Return); // Enter belongs to the view
     QTest::keyClick(windowOf(m_form), 'z');
-    QVERIFY(m_memo->toPlainText().endsWith(u"x\nz"_qs));
+    QVERIFY(m_memo->toPlainText().endsWith(u"x\nz"_s));
 
     backToContents();
     openByClick(3);
@@ -318,7 +370,7 @@ void TestLessons::reopeningAfterAnEditStartsAgain() {
     click(m_memo);
     QTest::keyClick(windowOf(m_form), 'y');
     openByClick(4);
-    QCOMPARE(m_memo->toPlainText(), u"Başka ders\n"_qs);
+    QCOMPARE(m_memo->toPlainText(), u"Başka ders\n"_s);
 }
 
 void TestLessons::otherLineBreaksCountAsTheSameText_data() {
@@ -326,13 +378,13 @@ void TestLessons::otherLineBreaksCountAsTheSameText_data() {
     QTest::addColumn<QByteArray>("onDisk");
     QTest::addColumn<QString>("shown");
     QTest::newRow("LF only") << QByteArray("bir\r\niki\r\n\r\n\xfc\xe7")
-                             << QByteArray("bir\niki\n\n\xfc\xe7") << u"bir\niki\n\nüç"_qs;
+                             << QByteArray("bir\niki\n\n\xfc\xe7") << u"bir\niki\n\nüç"_s;
     QTest::newRow("CR only") << QByteArray("bir\r\niki\r\n") << QByteArray("bir\riki\r")
-                             << u"bir\niki\n"_qs;
+                             << u"bir\niki\n"_s;
     QTest::newRow("LF CR is two breaks")
-        << QByteArray("a\r\n\r\nb") << QByteArray("a\n\rb") << u"a\n\nb"_qs;
+        << QByteArray("a\r\n\r\nb") << QByteArray("a\n\rb") << u"a\n\nb"_s;
     QTest::newRow("CR CR LF is two breaks")
-        << QByteArray("a\r\n\r\nb") << QByteArray("a\r\r\nb") << u"a\n\nb"_qs;
+        << QByteArray("a\r\n\r\nb") << QByteArray("a\r\r\nb") << u"a\n\nb"_s;
 }
 
 void TestLessons::otherLineBreaksCountAsTheSameText() {
@@ -353,7 +405,7 @@ void TestLessons::otherLineBreaksCountAsTheSameText() {
 void TestLessons::textEndsAtTheFirstNulAndIsReplacedOnEveryOpen() {
     writeLesson(8, QByteArray("\xf6nce\r\nsonra") + QByteArray(1, '\0') + "gizli");
     openByClick(8);
-    QCOMPARE(m_memo->toPlainText(), u"önce\nsonra"_qs);
+    QCOMPARE(m_memo->toPlainText(), u"önce\nsonra"_s);
     m_memo->moveCursor(QTextCursor::End);
     openByClick(8);
     QCOMPARE(m_memo->textCursor().position(), 0);
@@ -366,7 +418,7 @@ void TestLessons::everyByteValueIsShownAndComparesAlike() {
     writeLesson(10, bytes);
     openByClick(10);
     const QString text = m_memo->toPlainText();
-    for (const QString &letter : {u"Ğ"_qs, u"İ"_qs, u"Ş"_qs, u"ğ"_qs, u"ı"_qs, u"ş"_qs, u"€"_qs})
+    for (const QString &letter : {u"Ğ"_s, u"İ"_s, u"Ş"_s, u"ğ"_s, u"ı"_s, u"ş"_s, u"€"_s})
         QVERIFY2(text.contains(letter), qPrintable(letter));
     // No byte is lost on the way into the view, so opening it again changes nothing.
     m_memo->moveCursor(QTextCursor::End);
@@ -389,6 +441,39 @@ void TestLessons::longUnbrokenLineWrapsAtTheEdge() {
     openByClick(13);
     QVERIFY(m_memo->document()->firstBlock().layout()->lineCount() > 1);
     QVERIFY(!m_memo->horizontalScrollBar()->isVisible());
+}
+
+void TestLessons::linesAreSixteenPixelsApart() {
+    // Short lines, an empty one, and a paragraph that wraps: every line on the screen sits 16 px
+    // below the one before, as the font is laid out on the desktop the layout was made on; a
+    // font engine that rounds the font's height (Qt 6.8) would give 15. So 27 lines show whole,
+    // the 28th in part.
+    QByteArray lesson = "Birinci sat\xfdr\r\n\r\n\xdc\xe7\xfcnc\xfc\r\n";
+    for (int i = 0; i < 60; ++i)
+        lesson += "kelime ";
+    lesson += "\r\nSon\r\n";
+    for (int i = 0; i < 40; ++i)
+        lesson += "Sat\xfdr " + QByteArray::number(i) + "\r\n";
+    writeLesson(7, lesson);
+    openByClick(7);
+    QVERIFY(onLessonPage());
+    QVERIFY(m_memo->document()->findBlockByNumber(3).layout()->lineCount() > 1);
+    QList<int> tops;
+    for (QTextBlock block = m_memo->document()->begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount() && tops.size() < 30; ++i) {
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + block.layout()->lineAt(i).textStart());
+            tops << m_memo->cursorRect(cursor).top();
+        }
+    }
+    QCOMPARE(tops.size(), 30);
+    for (int k = 1; k < tops.size(); ++k)
+        QVERIFY2(tops[k] - tops[k - 1] == 16,
+                 qPrintable(u"line %1 at %2, the one before at %3"_s.arg(k).arg(tops[k]).arg(
+                     tops[k - 1])));
+    const int viewport = m_memo->viewport()->height();
+    QCOMPARE(std::count_if(tops.begin(), tops.end(), [&](int top) { return top + 16 <= viewport; }),
+             qsizetype(27));
 }
 
 void TestLessons::theBarIsActiveWhenThereIsSomethingToScroll() {

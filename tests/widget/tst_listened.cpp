@@ -34,7 +34,7 @@ class TestListened final : public QObject {
 private slots:
     void initTestCase() {
         accessibility::install();
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        QVERIFY(QTest::qWaitFor([&] { return QAccessible::isActive(); }, 10000));
         bridge = QAccessible::installUpdateHandler(listen);
     }
 
@@ -49,7 +49,7 @@ private slots:
         for (int lesson : {1, 2}) {
             heard.clear();
             click(titleOf(form, lesson));
-            QTRY_VERIFY(control(form, "Panel2")->isVisible());
+            QVERIFY(QTest::qWaitFor([&] { return control(form, "Panel2")->isVisible(); }));
             QVERIFY2(!heard.isEmpty(), "the reader heard nothing of the view");
             for (const Heard &h : std::as_const(heard))
                 QVERIFY2(h.visible,
@@ -57,7 +57,7 @@ private slots:
                                         .arg(lesson)
                                         .arg(int(h.type))));
             click(control(form, "Label54"));
-            QTRY_VERIFY(control(form, "Panel1")->isVisible());
+            QVERIFY(QTest::qWaitFor([&] { return control(form, "Panel1")->isVisible(); }));
         }
         watched = nullptr;
     }

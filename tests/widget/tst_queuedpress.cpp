@@ -3,43 +3,26 @@
 
 #include <QAccessible>
 
+using namespace Qt::StringLiterals;
+
 using namespace support;
 
 // Presses a screen reader asks for arrive over the bus one after another, faster than the event
 // loop turns: each is carried out later, as a click, and the page may have changed by then.
-class TestQueuedPress final : public QObject {
+class TestQueuedPress final : public ReaderTest {
     Q_OBJECT
 private slots:
     void initTestCase() { accessibility::install(); }
     void init();
-    void cleanup() { m_reader.reset(); }
+    void cleanup() { closeReader(); }
 
     void aPressQueuedBehindAPageChangeDoesNothing_data();
     void aPressQueuedBehindAPageChangeDoesNothing();
-
-private:
-    void press(const char *name) {
-        QAccessible::queryAccessibleInterface(control(m_form, name))
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
-    }
-    QStringList visiblePages() const {
-        QStringList visible;
-        for (const char *page : {"Panel1", "Panel2", "Panel3"})
-            if (control(m_form, page)->isVisible())
-                visible << QString::fromLatin1(page);
-        return visible;
-    }
-
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
+    void aPressOnAControlHiddenWhenAskedDoesNothing();
 };
 
 void TestQueuedPress::init() {
-    m_reader = std::make_unique<Reader>();
-    m_reader->writeLesson(1, "PHP'ye Giri\xfe\r\nilk ders\r\n");
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader({{1, "PHP'ye Giri\xfe\r\nilk ders\r\n"}});
 }
 
 void TestQueuedPress::aPressQueuedBehindAPageChangeDoesNothing_data() {
@@ -49,12 +32,12 @@ void TestQueuedPress::aPressQueuedBehindAPageChangeDoesNothing_data() {
     // The logo leaves the contents page: the title pressed after it is gone from the screen by
     // the time its click comes.
     QTest::newRow("logo, then a title")
-        << QByteArray("Image12") << QByteArray("Label2") << u"Panel3"_qs;
+        << QByteArray("Image12") << QByteArray("Label2") << u"Panel3"_s;
     QTest::newRow("credit line, then a title")
-        << QByteArray("Label1") << QByteArray("Label2") << u"Panel3"_qs;
+        << QByteArray("Label1") << QByteArray("Label2") << u"Panel3"_s;
     // Both still on the screen when clicked: both act, in order.
     QTest::newRow("title, then the contents command")
-        << QByteArray("Label2") << QByteArray("Label54") << u"Panel1"_qs;
+        << QByteArray("Label2") << QByteArray("Label54") << u"Panel1"_s;
 }
 
 void TestQueuedPress::aPressQueuedBehindAPageChangeDoesNothing() {
@@ -65,10 +48,22 @@ void TestQueuedPress::aPressQueuedBehindAPageChangeDoesNothing() {
     press(first.constData());
     press(second.constData());
     // Nothing has happened yet: each press is a click to come.
-    QCOMPARE(visiblePages(), QStringList{u"Panel1"_qs});
+    QCOMPARE(visiblePages(), QStringList{u"Panel1"_s});
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(visiblePages(), QStringList{page});
+}
+
+void TestQueuedPress::aPressOnAControlHiddenWhenAskedDoesNothing() {
+    // The banner leads back to the contents page, but the title pressed right after it was not
+    // on the screen when the reader asked: nobody could have clicked it, whatever the page is
+    // by the time its turn would come.
+    m_form->ShowPage(control(m_form, "Panel3"));
+    press("Image6");
+    press("Label2");
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(visiblePages(), QStringList{u"Panel1"_s});
 }
 
 PHPD_WIDGET_TEST_MAIN(TestQueuedPress)

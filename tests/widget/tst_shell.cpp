@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 using namespace support;
 
 namespace {
@@ -25,7 +27,7 @@ QString visiblePage(QWidget *form) {
 
 } // namespace
 
-class TestShell final : public QObject {
+class TestShell final : public ReaderTest {
     Q_OBJECT
 private slots:
     void init();
@@ -47,33 +49,27 @@ private slots:
 
 private:
     void trigger(const QString &name);
-
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
 };
 
 void TestShell::init() {
-    m_reader = std::make_unique<Reader>();
     // A one-lesson course, so that a title can open the lesson page.
-    m_reader->writeLesson(1, "PHP'ye Giri\xfe\r\nbir\r\n");
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader({{1, "PHP'ye Giri\xfe\r\nbir\r\n"}});
 }
 
 void TestShell::cleanup() {
-    m_reader.reset();
+    closeReader();
 }
 
 void TestShell::trigger(const QString &name) {
-    if (name == u"lesson"_qs)
+    if (name == u"lesson"_s)
         click(control(m_form, "Label2"));
     else
         click(control(m_form, name.toLatin1().constData()));
 }
 
 void TestShell::windowIsTheFixedDialogOfTheLayout() {
-    QCOMPARE(m_form->objectName(), u"Form1"_qs);
-    QCOMPARE(m_form->windowTitle(), u"Tolvarin Offline Javascript Dersler"_qs);
+    QCOMPARE(m_form->objectName(), u"Form1"_s);
+    QCOMPARE(m_form->windowTitle(), u"Tolvarin Offline Javascript Dersler"_s);
     const Qt::WindowFlags flags = m_form->windowFlags();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
@@ -103,7 +99,7 @@ void TestShell::windowIsTheFixedDialogOfTheLayout() {
 }
 
 void TestShell::startsOnContentsPageWithNothingFocused() {
-    QCOMPARE(visiblePage(m_form), u"Panel1"_qs);
+    QCOMPARE(visiblePage(m_form), u"Panel1"_s);
     QVERIFY(!qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()));
 }
 
@@ -124,8 +120,8 @@ void TestShell::triggersSwitchPagesAsTheStateTableSays_data() {
     QTest::addColumn<QString>("trigger");
     QTest::addColumn<QString>("expected");
     const QStringList toContents = {};
-    const QStringList toLesson = {u"lesson"_qs};
-    const QStringList toCourses = {u"Label1"_qs};
+    const QStringList toLesson = {u"lesson"_s};
+    const QStringList toCourses = {u"Label1"_s};
     struct Row {
         const char *from;
         QStringList path;
@@ -134,12 +130,12 @@ void TestShell::triggersSwitchPagesAsTheStateTableSays_data() {
          {Row{"contents", toContents}, Row{"lesson", toLesson}, Row{"courses", toCourses}}) {
         for (const char *t : {"Label54", "Image6"})
             QTest::addRow("%s, %s", row.from, t)
-                << row.path << QString::fromLatin1(t) << u"Panel1"_qs;
+                << row.path << QString::fromLatin1(t) << u"Panel1"_s;
         for (const char *t : {"Label1", "Image12"})
             QTest::addRow("%s, %s", row.from, t)
-                << row.path << QString::fromLatin1(t) << u"Panel3"_qs;
+                << row.path << QString::fromLatin1(t) << u"Panel3"_s;
     }
-    QTest::newRow("contents, lesson title") << toContents << u"lesson"_qs << u"Panel2"_qs;
+    QTest::newRow("contents, lesson title") << toContents << u"lesson"_s << u"Panel2"_s;
 }
 
 void TestShell::triggersSwitchPagesAsTheStateTableSays() {
@@ -153,13 +149,13 @@ void TestShell::triggersSwitchPagesAsTheStateTableSays() {
 }
 
 void TestShell::anySequenceOfTriggersLeavesExactlyOnePage() {
-    const QStringList triggers = {u"Label54"_qs, u"Image6"_qs, u"Label1"_qs, u"Image12"_qs,
-                                  u"lesson"_qs};
+    const QStringList triggers = {u"Label54"_s, u"Image6"_s, u"Label1"_s, u"Image12"_s,
+                                  u"lesson"_s};
     QRandomGenerator random(20261222);
     for (int i = 0; i < 200; ++i) {
         const QString t = triggers.at(random.bounded(int(triggers.size())));
         // A lesson title can only be clicked where it is visible.
-        if (t == u"lesson"_qs && !control(m_form, "Panel1")->isVisible())
+        if (t == u"lesson"_s && !control(m_form, "Panel1")->isVisible())
             continue;
         trigger(t);
         QVERIFY2(!visiblePage(m_form).contains(u'+') && !visiblePage(m_form).isEmpty(),
@@ -172,25 +168,25 @@ void TestShell::clickNeedsPressAndReleaseOverTheSameControl() {
     QWidget *other = control(m_form, "Label54");
     // Released on another control, on the background, or just off the edge: nothing.
     pressHereReleaseThere(m_form, centreOf(footer), centreOf(other));
-    QCOMPARE(visiblePage(m_form), u"Panel1"_qs);
+    QCOMPARE(visiblePage(m_form), u"Panel1"_s);
     pressHereReleaseThere(m_form, centreOf(footer), QPoint(790, 590));
-    QCOMPARE(visiblePage(m_form), u"Panel1"_qs);
+    QCOMPARE(visiblePage(m_form), u"Panel1"_s);
     const QPoint justRight = footer->mapTo(m_form, QPoint(footer->width(), footer->height() / 2));
     pressHereReleaseThere(m_form, centreOf(footer), justRight);
-    QCOMPARE(visiblePage(m_form), u"Panel1"_qs);
+    QCOMPARE(visiblePage(m_form), u"Panel1"_s);
     // Pressed elsewhere and released over the control: nothing either.
     pressHereReleaseThere(m_form, QPoint(790, 590), centreOf(footer));
-    QCOMPARE(visiblePage(m_form), u"Panel1"_qs);
+    QCOMPARE(visiblePage(m_form), u"Panel1"_s);
     // Its last pixel still counts.
     clickAt(m_form, footer->mapTo(m_form, QPoint(footer->width() - 1, footer->height() - 1)));
-    QCOMPARE(visiblePage(m_form), u"Panel3"_qs);
+    QCOMPARE(visiblePage(m_form), u"Panel3"_s);
 }
 
 void TestShell::doubleClickActsOnceAndOtherButtonsNever() {
     QWidget host;
     host.resize(200, 100);
-    const LabelStyle style(QFont(u"Verdana"_qs), {});
-    auto *label = new ClickLabel(u"Dersler"_qs, style, &host);
+    const LabelStyle style(QFont(u"Verdana"_s), {});
+    auto *label = new ClickLabel(u"Dersler"_s, style, &host);
     label->move(10, 10);
     int clicks = 0;
     connect(label, &ClickArea::clicked, [&clicks] { ++clicks; });
@@ -212,7 +208,7 @@ void TestShell::tabReachesOnlyTheVisiblePagesTextView() {
     QTest::keyClick(windowOf(m_form), Qt::Key_Tab);
     QVERIFY(!qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()));
 
-    trigger(u"Label1"_qs);
+    trigger(u"Label1"_s);
     QVERIFY(!memo2->hasFocus()); // switching gives no focus
     QTest::keyClick(windowOf(m_form), Qt::Key_Tab);
     QVERIFY(memo2->hasFocus());
@@ -223,7 +219,7 @@ void TestShell::tabReachesOnlyTheVisiblePagesTextView() {
 }
 
 void TestShell::hidingAPageTakesItsFocusAway() {
-    trigger(u"lesson"_qs);
+    trigger(u"lesson"_s);
     auto *memo1 = qobject_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
     click(memo1);
     QVERIFY(memo1->hasFocus());
@@ -231,8 +227,8 @@ void TestShell::hidingAPageTakesItsFocusAway() {
 
     for (const char *away : {"Label54", "Label1"}) {
         if (!memo1->isVisible()) {
-            trigger(u"Label54"_qs);
-            trigger(u"lesson"_qs);
+            trigger(u"Label54"_s);
+            trigger(u"lesson"_s);
             click(memo1);
         }
         trigger(QString::fromLatin1(away));
@@ -258,22 +254,22 @@ void TestShell::reactivationGivesTheVisiblePagesViewTheFocus() {
     leaveAndComeBack(); // contents page: nothing to focus
     QVERIFY(!qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()));
 
-    trigger(u"lesson"_qs); // lesson page, entered without focus
+    trigger(u"lesson"_s); // lesson page, entered without focus
     QVERIFY(!memo1->hasFocus());
     leaveAndComeBack();
     QVERIFY(memo1->hasFocus());
 
-    trigger(u"Label54"_qs); // back on the contents page the focus left the view ...
-    leaveAndComeBack();     // ... and does not come back to a hidden one
+    trigger(u"Label54"_s); // back on the contents page the focus left the view ...
+    leaveAndComeBack();    // ... and does not come back to a hidden one
     QVERIFY(!qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()));
 }
 
 void TestShell::errorLeavingAHandlerShowsOneBoxAndTheProgramGoesOn() {
     QWidget host;
     host.resize(200, 100);
-    const LabelStyle style(QFont(u"Verdana"_qs), {});
-    auto *failing = new ClickLabel(u"fails"_qs, style, &host);
-    auto *working = new ClickLabel(u"works"_qs, style, &host);
+    const LabelStyle style(QFont(u"Verdana"_s), {});
+    auto *failing = new ClickLabel(u"fails"_s, style, &host);
+    auto *working = new ClickLabel(u"works"_s, style, &host);
     working->move(0, 40);
     int afterTheFailure = 0;
     connect(failing, &ClickArea::clicked, guarded([&afterTheFailure] {
@@ -288,8 +284,8 @@ void TestShell::errorLeavingAHandlerShowsOneBoxAndTheProgramGoesOn() {
     const BoxSeen seen = recordBoxes([&] { click(failing); });
     QCOMPARE(seen.count, 1);
     QCOMPARE(seen.title, QApplication::applicationName());
-    QCOMPARE(seen.title, u"tst_shell"_qs);
-    QCOMPARE(seen.text, u"Cannot open file x."_qs);
+    QCOMPARE(seen.title, u"tst_shell"_s);
+    QCOMPARE(seen.text, u"Cannot open file x."_s);
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttons, 1);
     QVERIFY(seen.applicationModal);
@@ -301,7 +297,7 @@ void TestShell::errorLeavingAHandlerShowsOneBoxAndTheProgramGoesOn() {
 }
 
 void TestShell::cikisClosesTheWindow() {
-    trigger(u"Label1"_qs);
+    trigger(u"Label1"_s);
     click(control(m_form, "Label55"));
     QVERIFY(!m_form->isVisible());
 }

@@ -4,7 +4,8 @@
 # can reach, it says so in one line on stderr and exits with status 1 (no abort, no core dump).
 # With a font configuration whose stand-in for the wanted families has none of the text's
 # glyphs, the titles and footer commands are still drawn, in whatever font the system has for
-# them, as the lesson view draws its text. Run it inside with-x11-session.
+# them, as the lesson view draws its text. From a bare environment (no locale at all) it starts
+# silently and reads its lessons all the same. Run it inside with-x11-session.
 set -uo pipefail
 bin=$1
 course=$2
@@ -17,23 +18,83 @@ trap 'rm -rf "$work"' EXIT
 
 # --- No display: started as a user would, with each way the display can be out of reach
 mkdir -m 700 "$work/runtime"
-no_display() { # no_display NAME ENV-ARGUMENTS...: one line naming the display, status 1
-    local name=$1 status
-    shift
+started() { # started ENV-ARGUMENTS...: stderr in $work/stderr, the exit status in $status
     (cd "$course" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "$@" \
         XDG_RUNTIME_DIR="$work/runtime" timeout 20 "$bin") 2>"$work/stderr" >/dev/null
     status=$?
-    check "$name: exit status" "$status" 1
-    check "$name: one line on stderr" "$(wc -l <"$work/stderr")" 1
-    case $(cat "$work/stderr") in
-    *"cannot reach the "*display*) pass "$name: $(cat "$work/stderr")" ;;
-    *) fail "$name: the line does not say so: $(head -c 300 "$work/stderr")" ;;
-    esac
 }
-no_display "a display nobody serves" DISPLAY=:nowhere
-no_display "no DISPLAY at all" -u DISPLAY
-no_display "a Wayland session whose compositor is gone" -u DISPLAY XDG_SESSION_TYPE=wayland \
-    WAYLAND_DISPLAY=phpd-no-compositor
+no_display() { # no_display NAME LINE ENV-ARGUMENTS...: that one line on stderr, status 1
+    local name=$1 line=$2
+    shift 2
+    started "$@"
+    check "$name: exit status" "$status" 1
+    check "$name: the line" "$(cat "$work/stderr")" "$line"
+}
+no_display "a display nobody serves" 'php-dersleri: cannot reach the display ":nowhere"' \
+    DISPLAY=:nowhere
+no_display "no DISPLAY at all" 'php-dersleri: cannot reach the display (DISPLAY is not set)' \
+    -u DISPLAY
+no_display "a Wayland session whose compositor is gone" \
+    'php-dersleri: cannot reach the Wayland display "phpd-no-compositor"' \
+    -u DISPLAY XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=phpd-no-compositor
+no_display "Wayland named, its compositor gone, an X server there" \
+    'php-dersleri: cannot reach the Wayland display "phpd-no-compositor"' \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=phpd-no-compositor DISPLAY=:nowhere
+
+# A platform Qt has no plugin for: not a display out of reach. Qt's own words follow the line,
+# and they name the plugins there are.
+started QT_QPA_PLATFORM=bogus
+check "no such plugin: exit status" "$status" 1
+check "no such plugin: the line" "$(head -n1 "$work/stderr")" \
+    'php-dersleri: the Qt platform plugin "bogus" is missing'
+check "no such plugin: Qt's reason" "$(sed -n 2p "$work/stderr")" \
+    'Could not find the Qt platform plugin "bogus" in ""'
+grep -q '^Available platform plugins are: .*xcb' "$work/stderr" &&
+    pass "no such plugin: the plugins there are" ||
+    fail "no such plugin: Qt's list of plugins is missing: $(head -c 500 "$work/stderr")"
+
+# --- A bare environment (env -i: no LANG, so the "C" locale, ASCII), with only what a session
+# gives every program (the display, HOME, XDG_RUNTIME_DIR): the reader starts without a word on stderr, shows a lesson's Turkish
+# letters as the file's code page has them (its decoding is its own, not the locale's), and the
+# opener of a web address gets that same environment, nothing the reader chose for itself.
+mkdir "$work/bin"
+cat >"$work/bin/xdg-open" <<OPENER
+#!/bin/sh
+env | grep -v '^_=' | LC_ALL=C sort >"$work/opener-environment"
+OPENER
+chmod +x "$work/bin/xdg-open"
+bare=(DISPLAY="$DISPLAY" HOME="$HOME" XDG_RUNTIME_DIR="$work/runtime" PATH="$work/bin:/usr/bin:/bin")
+[ -z "${XAUTHORITY:-}" ] || bare+=(XAUTHORITY="$XAUTHORITY")
+for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [ -z "${!v:-}" ] || bare+=("$v=${!v}")
+done
+start "$bin" "$course" "$PATH" env -i "${bare[@]}" 2>"$work/bare-stderr" || { summary; exit 1; }
+click_client 16 91 # "PHP'ye Giriş", lesson 1
+click_client 400 300
+xdotool key ctrl+a ctrl+c
+expected=$(iconv -f WINDOWS-1254 -t UTF-8 "$course/dersler/1.txt" | tr -d '\r')
+shown=
+for _ in $(seq 40); do
+    shown=$(xclip -selection clipboard -o 2>/dev/null) && [ -n "$shown" ] && break
+    sleep 0.05
+done
+if [ "$shown" = "$expected" ]; then
+    pass "bare environment: the lesson's Turkish letters are the file's"
+else
+    fail "bare environment: the lesson view does not show dersler/1.txt; it starts: $(printf '%s' "$shown" | head -c 200)"
+fi
+click_client 100 30                # the logo: the courses page
+click_client 222 $((76 + 110))     # "PHP"
+for _ in $(seq 60); do
+    [ -s "$work/opener-environment" ] && break
+    sleep 0.05
+done
+check "bare environment: the opener gets the reader's environment" \
+    "$(grep -v '^PWD=\|^SHLVL=' "$work/opener-environment")" \
+    "$(printf '%s\n' "${bare[@]}" | LC_ALL=C sort)"
+click_client 736 537 # "CIKIŞ"
+finish "bare environment"
+check "bare environment: nothing on stderr" "$(cat "$work/bare-stderr")" ""
 
 # --- No usable font: the desktop's stand-in for Verdana and Arial is a face without the
 # text's glyphs (a colour emoji font), and one other font is installed.

@@ -5,6 +5,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 Q_LOGGING_CATEGORY(connecting, "phpd.test.connecting")
@@ -46,13 +48,13 @@ private slots:
         QCOMPARE(received.size(), 2);
         QCOMPARE(received[0].type, QtWarningMsg);
         QCOMPARE(received[0].category, QByteArray("phpd.test.connecting"));
-        QCOMPARE(received[0].text, u"no cursor theme"_qs);
+        QCOMPARE(received[0].text, u"no cursor theme"_s);
         QCOMPARE(received[1].type, QtInfoMsg);
-        QCOMPARE(received[1].text, u"screen found"_qs);
+        QCOMPARE(received[1].text, u"screen found"_s);
 
         qWarning("after the start");
         QCOMPARE(received.size(), 3);
-        QCOMPARE(received[2].text, u"after the start"_qs);
+        QCOMPARE(received[2].text, u"after the start"_s);
         // Once only.
         connectingToDisplay.connected();
         QCOMPARE(received.size(), 3);
@@ -68,7 +70,7 @@ private slots:
             QVERIFY(received.isEmpty());
         }
         QCOMPARE(received.size(), 1);
-        QCOMPARE(received[0].text, u"held"_qs);
+        QCOMPARE(received[0].text, u"held"_s);
     }
 
 private:

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Runs inside the reader's next read, after the first half of what it asked for was read.
@@ -95,11 +97,11 @@ void TestLessonChanging::changedWhileReadGivesOneWholeVersion_data() {
     QTest::addColumn<QByteArray>("after");
     const QByteArray a(64 * 1024, 'a');
     QTest::newRow("rewritten in place, same size")
-        << u"rewrite"_qs << a << QByteArray(64 * 1024, 'b');
-    QTest::newRow("truncated") << u"truncate"_qs << a << QByteArray(100, 'c');
-    QTest::newRow("grown") << u"grow"_qs << a << a + QByteArray(10, 'd');
+        << u"rewrite"_s << a << QByteArray(64 * 1024, 'b');
+    QTest::newRow("truncated") << u"truncate"_s << a << QByteArray(100, 'c');
+    QTest::newRow("grown") << u"grow"_s << a << a + QByteArray(10, 'd');
     // The reader holds the file it opened: another put in its place is for the next open.
-    QTest::newRow("replaced by another file") << u"replace"_qs << a << a;
+    QTest::newRow("replaced by another file") << u"replace"_s << a << a;
 }
 
 void TestLessonChanging::changedWhileReadGivesOneWholeVersion() {
@@ -126,7 +128,7 @@ void TestLessonChanging::changedWhileReadGivesOneWholeVersion() {
     const std::string text = lessons::readLessonFile(m_path);
     QVERIFY2(!g_midRead, "the file was not changed during a read");
     const QByteArray read = QByteArray::fromStdString(text);
-    QVERIFY2(read == before || read == after, qPrintable(u"a mix of %1 bytes"_qs.arg(read.size())));
+    QVERIFY2(read == before || read == after, qPrintable(u"a mix of %1 bytes"_s.arg(read.size())));
 }
 
 void TestLessonChanging::changingOnEveryReadIsAReadError() {

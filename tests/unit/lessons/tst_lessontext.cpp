@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::u16string documentText(const QByteArray &bytes) {
@@ -55,6 +57,7 @@ private slots:
     void comparingPieceByPiece();
     void capacity_data();
     void capacity();
+    void capacityInBytesIsReachedNotPassed();
 };
 
 void TestLessonText::documentTextIsTheLongWay_data() {
@@ -62,10 +65,10 @@ void TestLessonText::documentTextIsTheLongWay_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("empty") << QByteArray() << QString();
     QTest::newRow("every kind of break")
-        << QByteArray("a\r\nb\nc\rd\n\re\r\r\nf") << form(u"a|b|c|d||e||f"_qs);
+        << QByteArray("a\r\nb\nc\rd\n\re\r\r\nf") << form(u"a|b|c|d||e||f"_s);
     QTest::newRow("Turkish letters")
-        << QByteArray("\xd0\xdd\xde\xf0\xfd\xfe\xe7\xf6\xfc") << u"ĞİŞğışçöü"_qs;
-    QTest::newRow("C1 block") << QByteArray("\x80\x81\x8a\x9f") << u"€\u0081Š\u0178"_qs;
+        << QByteArray("\xd0\xdd\xde\xf0\xfd\xfe\xe7\xf6\xfc") << u"ĞİŞğışçöü"_s;
+    QTest::newRow("C1 block") << QByteArray("\x80\x81\x8a\x9f") << u"€\u0081Š\u0178"_s;
     // Sixteen-byte blocks: breaks at their edges, a CR LF split across two of them, the
     // letters and the C1 bytes inside and at the ends.
     QTest::newRow("CR LF across a block edge")
@@ -75,7 +78,7 @@ void TestLessonText::documentTextIsTheLongWay_data() {
                                            << form(QString(15, u'x') + u'|' + QString(16, u'ı'));
     QTest::newRow("C1 after a break in the same block")
         << QByteArray("abc\n") + QByteArray(12, '\x80') + "z"
-        << form(u"abc|"_qs + QString(12, u'€') + u'z');
+        << form(u"abc|"_s + QString(12, u'€') + u'z');
     QTest::newRow("break then letters to the end")
         << QByteArray(40, '\xde') + "\r" << form(QString(40, u'Ş') + u'|');
 }
@@ -97,7 +100,7 @@ void TestLessonText::documentTextOfRandomTexts() {
         for (char &c : bytes)
             c = alphabet[random.bounded(int(sizeof alphabet) - 1)];
         if (documentText(bytes) != longWay(bytes))
-            QFAIL(qPrintable(u"differs for %1"_qs.arg(QString::fromLatin1(bytes.toHex()))));
+            QFAIL(qPrintable(u"differs for %1"_s.arg(QString::fromLatin1(bytes.toHex()))));
     }
 }
 
@@ -117,9 +120,9 @@ void TestLessonText::comparingPieceByPiece_data() {
         << edge << edgeText.left(edgeText.size() - 1) + u'c' << false;
     QTest::newRow("text longer") << edge << edgeText + u'b' << false;
     QTest::newRow("text shorter") << edge << edgeText.left(edgeText.size() - 1) << false;
-    QTest::newRow("lone CR is not CR LF") << QByteArray("a\rb") << form(u"a|b"_qs) << true;
-    QTest::newRow("two breaks are not one") << QByteArray("a\n\rb") << form(u"a|b"_qs) << false;
-    QTest::newRow("a NUL is part of the text") << QByteArray("a\0b", 3) << u"a"_qs << false;
+    QTest::newRow("lone CR is not CR LF") << QByteArray("a\rb") << form(u"a|b"_s) << true;
+    QTest::newRow("two breaks are not one") << QByteArray("a\n\rb") << form(u"a|b"_s) << false;
+    QTest::newRow("a NUL is part of the text") << QByteArray("a\0b", 3) << u"a"_s << false;
 }
 
 void TestLessonText::comparingPieceByPiece() {
@@ -160,6 +163,14 @@ void TestLessonText::capacity() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, fits);
     QCOMPARE(lessons::fitsView(bytes.toStdString(), Small), fits);
+}
+
+void TestLessonText::capacityInBytesIsReachedNotPassed() {
+    // With lines and runs to spare, the bytes alone decide: as many as the view takes open.
+    constexpr lessons::ViewCapacity bytesOnly{100, 100, 100, 4};
+    const std::string words = QByteArray("abc ").repeated(25).toStdString();
+    QVERIFY(lessons::fitsView(words, bytesOnly));
+    QVERIFY(!lessons::fitsView(words + "a", bytesOnly));
 }
 
 QTEST_APPLESS_MAIN(TestLessonText)

@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const links::LinkLabel *findLabel(const QByteArray &control) {
@@ -125,7 +127,7 @@ void TestLinkTable::urlKeepsAddressByteForByte() {
     const QByteArray address = QByteArray::fromStdString(label->address);
     const QUrl url = QUrl::fromEncoded(address, QUrl::StrictMode);
     QVERIFY2(url.isValid(), qPrintable(url.errorString()));
-    QCOMPARE(url.scheme(), u"http"_qs);
+    QCOMPARE(url.scheme(), u"http"_s);
     QCOMPARE(url.toEncoded(), address);
 }
 
@@ -224,8 +226,8 @@ void TestLinkTable::announcementIsTwelveLinesOfUtf8() {
     QVERIFY(!text.contains('\r'));
     const QString decoded = QString::fromUtf8(text);
     QVERIFY(!decoded.contains(QChar::ReplacementCharacter));
-    QVERIFY(decoded.startsWith(u"Çok yakında"_qs));
-    QVERIFY(decoded.endsWith(u"alabilirsiniz."_qs));
+    QVERIFY(decoded.startsWith(u"Çok yakında"_s));
+    QVERIFY(decoded.endsWith(u"alabilirsiniz."_s));
 }
 
 QTEST_APPLESS_MAIN(TestLinkTable)

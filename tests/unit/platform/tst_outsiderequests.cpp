@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // What a window of one size says to what is asked from outside: maximise and full screen, other
 // sizes, and the frames a manager announces while it has the window enlarged.
 // A window in its frame learns where it is from the manager.
@@ -17,19 +19,18 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("refusals");
         QTest::newRow("asked once: refused")
-            << QStringList{u"enlarged 0"_qs, u"normal 2"_qs} << u"yn"_qs;
+            << QStringList{u"enlarged 0"_s, u"normal 2"_s} << u"yn"_s;
         // cage asks again at once after every refusal: the second time it gets its way, and
         // no third request follows, whatever the compositor does after.
         QTest::newRow("asked again at once: let be")
-            << QStringList{u"enlarged 0"_qs, u"normal 1"_qs, u"enlarged 3"_qs, u"enlarged 5"_qs}
-            << u"ynnn"_qs;
+            << QStringList{u"enlarged 0"_s, u"normal 1"_s, u"enlarged 3"_s, u"enlarged 5"_s}
+            << u"ynnn"_s;
         QTest::newRow("asked again by the user, later: refused again")
-            << QStringList{u"enlarged 0"_qs, u"normal 1"_qs, u"enlarged 5000"_qs} << u"yny"_qs;
+            << QStringList{u"enlarged 0"_s, u"normal 1"_s, u"enlarged 5000"_s} << u"yny"_s;
         QTest::newRow("just under the limit, and at it")
-            << QStringList{u"enlarged 100"_qs, u"enlarged 1099"_qs, u"enlarged 1100"_qs}
-            << u"yny"_qs;
+            << QStringList{u"enlarged 100"_s, u"enlarged 1099"_s, u"enlarged 1100"_s} << u"yny"_s;
         QTest::newRow("never enlarged: nothing to refuse")
-            << QStringList{u"normal 0"_qs, u"normal 10"_qs} << u"nn"_qs;
+            << QStringList{u"normal 0"_s, u"normal 10"_s} << u"nn"_s;
     }
     void stateIsRefusedOnceThenLeftToAManagerThatInsists() {
         QFETCH(QStringList, steps);

@@ -11,8 +11,10 @@ public:
     enum class Wrap { WordsThenAnywhere, Words };
     enum class VerticalBar { Always, Never };
 
-    TextView(const QFont &font, QColor pageColour, QColor textColour, Wrap wrap, VerticalBar bar,
-             QWidget *parent);
+    // Lines `lineHeight` pixels apart (or at the font's own height where that is taller; 0: at
+    // the font's own height always).
+    TextView(const QFont &font, int lineHeight, QColor pageColour, QColor textColour, Wrap wrap,
+             VerticalBar bar, QWidget *parent);
 
     // The text the view takes when it is first shown, for a view made while its page is hidden.
     void setTextWhenShown(const QString &text);
