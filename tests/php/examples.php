@@ -86,12 +86,19 @@ function exampleFiles(string $code): array
 {
     $starts = preg_match_all('~^<\?php\n// ([A-Za-z0-9_-]+\.php)[ \t]*$~m', $code, $m,
         PREG_OFFSET_CAPTURE);
+    // A page that stands before the first named file (the form that posts to it) is a file of
+    // its own, as the learner saves it: its output is not the script's.
+    $page = $starts > 0 ? substr($code, 0, $m[0][0][1]) : '';
+    if (trim($page) !== '' && !str_contains($page, '<?')) {
+        $name = preg_match('~^\s*<!-- ([A-Za-z0-9_-]+\.html?) -->~', $page, $p) ? $p[1] : 'sayfa.html';
+        return [$name => rtrim($page) . "\n"] + exampleFiles(substr($code, $m[0][0][1]));
+    }
     if ($starts < 2) {
         return [($starts === 1 ? $m[1][0][0] : 'ornek.php') => $code];
     }
     $files = [];
     for ($i = 0; $i < $starts; ++$i) {
-        // Whatever stands before the first file (a form, say) belongs to it.
+        // Whatever else stands before the first file belongs to it.
         $start = $i === 0 ? 0 : $m[0][$i][1];
         $end = $m[0][$i + 1][1] ?? strlen($code);
         $name = $m[1][$i][0];

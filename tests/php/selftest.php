@@ -77,6 +77,9 @@ PHP, null, 3],
         'never ran'],
     'a claim after return' => ["<?php\nfunction f() {\n    return 1;   // bir\n}\necho f();\n", null,
         'cannot be checked'],
+    'a form page before the script it posts to' => ["<!-- form.html -->\n<form action=\"kayit.php\" method=\"post\">\n"
+        . "<input name=\"ad\">\n</form>\n\n<?php\n// kayit.php\nvar_dump(headers_sent());   // bool(false)\n"
+        . "echo is_file(__DIR__ . '/form.html') ? \"form.html\\n\" : \"yok\\n\";   // form.html\n", null, 2],
     'several files run as their files' => [$threeFiles, null, 2],
     'several files, one claim wrong' => [str_replace('// "Ornek Site"', '// "Site"', $threeFiles),
         null, 'index.php:5 claims the value "Site"'],
