@@ -10,6 +10,8 @@ PHPD_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # dpkg-dev reads the release's date from debian/changelog.
 PHPD_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev
                      dpkg-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
+# What scripts/screenshots needs on top: an X server with openbox, real input, a screen dump.
+PHPD_SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-apps python3)
 # What the tests need on top: a real X server, a window manager and real input.
 PHPD_TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl strace python3 python3-xlib)
 # The Debian package (scripts/deb): its source package, sbuild and the clean chroot it builds in,
