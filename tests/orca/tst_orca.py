@@ -354,7 +354,9 @@ def leave_start(view):
 try:
     # --- The window comes up and is spoken by its caption; the page it shows is named
     frame = wait_for(lambda: [s for s in speech.said() if CAPTION in s], 60)
-    check("the window is spoken by its caption", f"{CAPTION} frame." in frame, frame)
+    # (Orca 48 speaks the window's line without the full stop Orca 43 gives it.)
+    check("the window is spoken by its caption",
+          bool({f"{CAPTION} frame.", f"{CAPTION} frame"} & set(frame)), frame)
     app = wait_for(find_app, 10)
     named_at_start = wait_for(lambda: "İçindekiler." in speech.said(), 10)
     check("the contents page is named at start", named_at_start, speech.said())

@@ -304,7 +304,7 @@ $order = [
         "Bakın: Önden bir not: fonksiyon tanımlama (36. derste) bir işe ad verip onu yeniden kullanmamızı sağlar.\n",
         "<?php\nfunction f(\$a) { return \$a; }\necho f(1);\n", ['fonksiyon tanımlama']],
     'a do loop\'s while is not a while loop' => [29, '', "<?php\n\$i = 0;\ndo { \$i++; } while (\$i < 3);\necho \$i;\n", []],
-    'a lookaround in a pattern' => [107, '', "<?php\necho preg_match('/a(?=b)/', 'ab');\n", ['ileri bakış']],
+    'a lookaround in a pattern' => [92, '', "<?php\necho preg_match('/a(?=b)/', 'ab');\n", ['ileri bakış']],
     'array literals and indexing' => [15, '', "<?php\n\$a = [1];\necho \$a[0];\n", ['dizi']],
     'a type that may be null, a union, mixed' => [35, '',
         "<?php\nfunction f(?int \$a, int|string \$b, mixed \$c): ?int { return \$a; }\n",
