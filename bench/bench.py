@@ -108,7 +108,7 @@ print(f"Start-up, {pairs} alternating rounds on {os.cpu_count()} cores, load ave
       f"{load_before[0]:.1f} before, {load_after[0]:.1f} after")
 print("(floor: the same first frame drawn by one window; named: the floor given the faces' own")
 print(f"names, {' and '.join(families)}, so that it looks nothing up)")
-print("                                        bare     named     floor    reader  reader/floor goal")
+print(" " * 40 + "bare     named     floor    reader  reader/floor goal")
 
 
 def row(label, values, ratio, goal, fmt="{:10.1f}"):

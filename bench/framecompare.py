@@ -49,8 +49,8 @@ def main():
     outside = sorted(set(rows) - allowed)
 
     def listed(values):
-        return ", ".join(map(str, values[:12])) + (f" and {len(values) - 12} more"
-                                                     if len(values) > 12 else "")
+        more = f" and {len(values) - 12} more" if len(values) > 12 else ""
+        return ", ".join(map(str, values[:12])) + more
     print(f"{wa}x{ha}: {pixels} pixels differ, in {len(rows)} rows [{listed(sorted(rows))}]"
           + (f"; outside the allowed rows: [{listed(outside)}]" if outside else ""))
     return 1 if outside else 0

@@ -7,7 +7,6 @@
 # the manual page and the changelog is the distribution's business (dh_compress does it).
 include(GNUInstallDirs)
 
-set(PHPD_APP_ID com.tolvarin.php-dersleri)
 set(PHPD_HOMEPAGE_URL "${PHPD_SITE_BASE_URL}/" CACHE STRING "Home page named in the AppStream metadata")
 set(PHPD_SCREENSHOTS_URL "${PHPD_SITE_BASE_URL}/php-dersleri/screenshots" CACHE STRING
     "Where docs/contents.png, lesson.png and courses.png are published, for the AppStream metadata")

@@ -2,29 +2,15 @@
 # whenever and by whomever it is made: no clock, folder, time zone, locale or umask of the
 # build machine may reach an artefact.
 #
-# The date is the newest entry's of debian/changelog, as dpkg-parsechangelog reads it (and as
+# The date is the newest entry's of debian/changelog (cmake/Changelog.cmake reads it, as
 # dpkg-buildpackage exports it in SOURCE_DATE_EPOCH). SOURCE_DATE_EPOCH in the environment of the
 # configure step, when set, stands for it in every time stamp; PHPD_RELEASE_DATE (the metainfo's
 # release) is always the changelog's.
 
 set(phpd_changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
-# A new changelog entry is a new date: configure again.
+# A new changelog entry is a new version and date: configure again.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${phpd_changelog})
-
-find_program(PHPD_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
-function(phpd_changelog_field out field)
-  execute_process(COMMAND ${PHPD_PARSECHANGELOG} -l ${phpd_changelog} -S ${field}
-                  OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE
-                  COMMAND_ERROR_IS_FATAL ANY)
-  set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-
-phpd_changelog_field(phpd_changelog_version Version)
-if(NOT phpd_changelog_version STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "debian/changelog's newest entry is version ${phpd_changelog_version}, "
-                      "the project's is ${PROJECT_VERSION}")
-endif()
-phpd_changelog_field(phpd_changelog_epoch Timestamp)
+phpd_changelog_timestamp(phpd_changelog_epoch ${phpd_changelog})
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
   if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
@@ -53,13 +39,16 @@ endif()
 # folder (the later, more particular prefix, which wins where both match) reads as build/ in the
 # source tree, wherever the two really are. (dpkg-buildflags adds the same for the source folder
 # in a package build; these serve every other build, the Windows one among them.)
-# (For the compilers only: the resource compiler takes no such option.)
-add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>"
-                    "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>")
+# (For the compilers only: the resource compiler takes no such option.) Every target of ours
+# links phpd_reproducible, through phpd_warnings or, for the pictures' resources, directly.
+add_library(phpd_reproducible INTERFACE)
+target_compile_options(phpd_reproducible INTERFACE
+                       "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>"
+                       "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>")
 
 # mingw's linker writes the link's time into the PE header unless told not to.
 if(WIN32)
-  add_link_options(LINKER:--no-insert-timestamp)
+  target_link_options(phpd_reproducible INTERFACE LINKER:--no-insert-timestamp)
 endif()
 
 # phpd_stamp_custom_commands(): custom commands of the current folder run with

@@ -25,12 +25,21 @@ struct Holding {
     bool holding = false;
     QtMessageHandler previous = nullptr;
     std::vector<HeldMessage> messages;
-    std::string failure; // the line to say should the connection fail
+    std::string failure;       // the line to say should the display be out of reach
+    std::string pluginMissing; // and should Qt have no plugin for the platform
 };
 
 Holding &holding() {
     static Holding state;
     return state;
+}
+
+// Whether Qt has said one of its messages on loading platform plugins.
+bool pluginLoadingSaid(const std::vector<HeldMessage> &messages, QStringView words) {
+    for (const HeldMessage &m : messages)
+        if (m.category == "qt.qpa.plugin" && m.text.contains(words))
+            return true;
+    return false;
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
@@ -43,9 +52,19 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         return;
     }
     if (type == QtFatalMsg) {
-        // Qt's only fatal end while the application object is made is the display it could not
-        // connect to. Nothing has been shown and nothing is kept: nothing is left to clean up.
-        std::fprintf(stderr, "%s\n", state.failure.c_str());
+        // Qt's fatal end while the application object is made is its platform: a plugin it
+        // found could not connect to the display (one line of ours says which), it has no
+        // plugin of that name, or a plugin ended the start itself. In the last two, Qt's own
+        // words follow ours: they tell which plugins there are, or what the plugin lacked.
+        // Nothing has been shown and nothing is kept: nothing is left to clean up.
+        const bool missing =
+            pluginLoadingSaid(state.messages, u"Could not find the Qt platform plugin");
+        std::fprintf(stderr, "%s\n", missing ? state.pluginMissing.c_str() : state.failure.c_str());
+        if (missing || !pluginLoadingSaid(state.messages, u"even though it was found")) {
+            for (const HeldMessage &m : state.messages)
+                std::fprintf(stderr, "%s\n", qUtf8Printable(m.text));
+            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+        }
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
@@ -59,6 +78,7 @@ ConnectingToDisplay::ConnectingToDisplay(const PlatformArguments &arguments) {
     Holding &state = holding();
     const std::lock_guard lock(state.mutex);
     state.failure = displayFailureFor(arguments);
+    state.pluginMissing = pluginMissingFor(arguments);
     state.holding = true;
     state.previous = qInstallMessageHandler(holdMessage);
 }

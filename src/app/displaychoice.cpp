@@ -50,12 +50,27 @@ PlatformArguments::PlatformArguments(int argc, char **argv, std::string platform
             m_named = m_argv[std::size_t(i) + 1];
 }
 
+namespace {
+
+// The program as its lines name it: the file name it was started by.
+std::string programName(std::string_view program) {
+    const auto slash = program.find_last_of("/\\");
+    std::string name(slash == std::string_view::npos ? program : program.substr(slash + 1));
+    return name.empty() ? "php-dersleri" : name;
+}
+
+#ifndef Q_OS_WIN
+// The platform this process asks Qt for: the one its command line names, else QT_QPA_PLATFORM's.
+std::string_view askedPlatform(const PlatformArguments &arguments) {
+    return arguments.platform().empty() ? variable("QT_QPA_PLATFORM") : arguments.platform();
+}
+#endif
+
+} // namespace
+
 std::string displayFailure(std::string_view program, std::string_view platform,
                            std::string_view waylandDisplay, std::string_view x11Display) {
-    const auto slash = program.find_last_of("/\\");
-    std::string line(slash == std::string_view::npos ? program : program.substr(slash + 1));
-    if (line.empty())
-        line = "php-dersleri";
+    std::string line = programName(program);
     if (platform.starts_with("wayland")) {
         line += ": cannot reach the Wayland display";
         if (waylandDisplay.empty())
@@ -69,6 +84,16 @@ std::string displayFailure(std::string_view program, std::string_view platform,
         return line.append(" \"").append(x11Display).append("\"");
     }
     return line.append(" (platform \"").append(platform).append("\")");
+}
+
+std::string pluginMissing(std::string_view program, std::string_view platform) {
+    const std::string_view name = platform.empty() ? "xcb" : platform.substr(0, platform.find(':'));
+    std::string line = programName(program);
+    line.append(": the Qt platform plugin \"").append(name).append("\" is missing");
+    // Debian's Qt packs the Wayland plugins apart from the rest.
+    if (name.starts_with("wayland"))
+        line += " (Debian's package qt6-wayland)";
+    return line;
 }
 
 PlatformArguments choosePlatform(int argc, char **argv) {
@@ -88,9 +113,15 @@ std::string displayFailureFor(const PlatformArguments &arguments) {
 #ifdef Q_OS_WIN
     return displayFailure(arguments.program(), "windows", {}, {});
 #else
-    const std::string_view platform =
-        arguments.platform().empty() ? variable("QT_QPA_PLATFORM") : arguments.platform();
-    return displayFailure(arguments.program(), platform, variable("WAYLAND_DISPLAY"),
-                          variable("DISPLAY"));
+    return displayFailure(arguments.program(), askedPlatform(arguments),
+                          variable("WAYLAND_DISPLAY"), variable("DISPLAY"));
+#endif
+}
+
+std::string pluginMissingFor(const PlatformArguments &arguments) {
+#ifdef Q_OS_WIN
+    return pluginMissing(arguments.program(), "windows");
+#else
+    return pluginMissing(arguments.program(), askedPlatform(arguments));
 #endif
 }

@@ -4,7 +4,9 @@
 #include "app/apptitle.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QWidget>
 
 #include <cstddef>
 
@@ -29,9 +31,16 @@ QString executablePath() {
 
 } // namespace
 
-void prepareApplication(QApplication &) {
+void prepareApplication() {
     QApplication::setApplicationName(applicationTitle(executablePath()));
+    // Without it Qt names the executable; the entry is installed under one name whatever the
+    // executable is called. On X11 the entry names the window class (StartupWMClass) instead.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PHPD_APP_ID));
     accessibility::install();
+}
+
+void nameTaskBarEntry(QWidget &window) {
+    window.setWindowIconText(QApplication::applicationName());
 }
 
 void giveProgramIcon(QApplication &app) {

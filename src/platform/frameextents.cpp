@@ -14,6 +14,7 @@
 #include <span>
 #include <thread>
 #include <utility>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -116,6 +117,80 @@ bool managerRunsSilent(xcb_connection_t *c, xcb_window_t root,
     if (cardinals(onRoot.get()).empty())
         return false;
     return !managerSupports(c, root, atoms, atoms[FrameExtents]);
+}
+
+// A frame window with an alpha channel may be drawn with a shadow around what the user sees as
+// the frame (weston's XWayland draws one of 32 px, and says nothing of it). The shadow is never
+// opaque: the frame the user sees starts at the first opaque pixel from the window's edge.
+constexpr uint8_t ArgbDepth = 32;
+
+QMargins bordered(int width) {
+    return {width, width, width, width};
+}
+
+// The pixels of a strip of `window`, as 32-bit values in the machine's byte order; none when the
+// server cannot give them.
+std::optional<std::vector<uint32_t>> strip(xcb_connection_t *c, xcb_window_t window,
+                                           const QRect &r) {
+    if (r.isEmpty())
+        return std::vector<uint32_t>();
+    const auto cookie =
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(r.x()), int16_t(r.y()),
+                      uint16_t(r.width()), uint16_t(r.height()), ~0u);
+    Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(c, cookie, nullptr));
+    const auto count = static_cast<std::size_t>(r.width()) * std::size_t(r.height());
+    if (!image || image->depth != ArgbDepth ||
+        std::size_t(xcb_get_image_data_length(image.get())) < count * 4)
+        return std::nullopt;
+    const bool msbFirst = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
+    const uint8_t *bytes = xcb_get_image_data(image.get());
+    std::vector<uint32_t> pixels(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const uint8_t *p = bytes + 4 * i;
+        pixels[i] = msbFirst
+                        ? uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]
+                        : uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+    }
+    return pixels;
+}
+
+bool opaque(uint32_t pixel) {
+    return (pixel >> 24) == 0xff;
+}
+
+// How many pixels of `pixels`, read from the window's edge inwards, are not yet opaque; all of
+// them when none is.
+int transparentRun(const std::vector<uint32_t> &pixels, bool fromEnd) {
+    const auto n = static_cast<int>(pixels.size());
+    for (int i = 0; i < n; ++i)
+        if (opaque(pixels[std::size_t(fromEnd ? n - 1 - i : i)]))
+            return i;
+    return n;
+}
+
+// The frame around `inner` (the client area within the frame window of `size`) without the
+// transparent rim, measured on the row and the column through the client's centre, away from
+// the rounded corners. None while the manager has drawn nothing opaque yet.
+std::optional<QMargins> shadowless(xcb_connection_t *c, xcb_window_t frame, const QSize &size,
+                                   const QRect &inner) {
+    const int row = inner.center().y();
+    const int column = inner.center().x();
+    const auto left = strip(c, frame, QRect(0, row, inner.left(), 1));
+    const auto right =
+        strip(c, frame, QRect(inner.right() + 1, row, size.width() - inner.right() - 1, 1));
+    const auto top = strip(c, frame, QRect(column, 0, 1, inner.top()));
+    const auto bottom =
+        strip(c, frame, QRect(column, inner.bottom() + 1, 1, size.height() - inner.bottom() - 1));
+    if (!left || !right || !top || !bottom)
+        return std::nullopt;
+    const QMargins rim(transparentRun(*left, false), transparentRun(*top, false),
+                       transparentRun(*right, true), transparentRun(*bottom, true));
+    const QMargins around(inner.left(), inner.top(), size.width() - inner.right() - 1,
+                          size.height() - inner.bottom() - 1);
+    // Nothing opaque anywhere around the client: not drawn yet, or all shadow.
+    if (rim == around)
+        return std::nullopt;
+    return around - rim;
 }
 
 } // namespace
@@ -236,20 +311,20 @@ void FrameWatch::configure(const QRect &rect) const {
     xcb_flush(c);
 }
 
-std::optional<QMargins> FrameWatch::unannouncedFrame() const {
+FrameWatch::Unannounced FrameWatch::unannouncedFrame() const {
     xcb_connection_t *c = x11Connection();
     if (!m_installed || !c || m_parent == m_root)
-        return std::nullopt;
+        return {};
     // Asked again: a manager started since may announce frames after all.
     const auto atoms = internAtoms(c);
     if (!managerRunsSilent(c, m_root, atoms))
-        return std::nullopt;
+        return {};
     xcb_window_t outer = m_window;
     for (;;) {
         Reply<xcb_query_tree_reply_t> tree(
             xcb_query_tree_reply(c, xcb_query_tree(c, outer), nullptr));
         if (!tree)
-            return std::nullopt;
+            return {};
         if (tree->parent == m_root || tree->parent == XCB_WINDOW_NONE)
             break;
         outer = tree->parent;
@@ -258,12 +333,21 @@ std::optional<QMargins> FrameWatch::unannouncedFrame() const {
     Reply<xcb_get_geometry_reply_t> frame(
         xcb_get_geometry_reply(c, xcb_get_geometry(c, outer), nullptr));
     if (!client || !frame)
-        return std::nullopt;
+        return {};
     // The frame's border is part of the frame too.
     const QRect whole(frame->x, frame->y, frame->width + 2 * frame->border_width,
                       frame->height + 2 * frame->border_width);
-    return QMargins(client->left() - whole.left(), client->top() - whole.top(),
-                    whole.right() - client->right(), whole.bottom() - client->bottom());
+    const QMargins around(client->left() - whole.left(), client->top() - whole.top(),
+                          whole.right() - client->right(), whole.bottom() - client->bottom());
+    if (frame->depth != ArgbDepth)
+        return {around};
+    // The client area within the frame window, past its border.
+    const QRect inner =
+        client->translated(-whole.topLeft() - QPoint(frame->border_width, frame->border_width));
+    const auto seen = shadowless(c, outer, QSize(frame->width, frame->height), inner);
+    if (!seen)
+        return {std::nullopt, true};
+    return {*seen + bordered(frame->border_width)};
 }
 
 bool FrameWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) {

@@ -213,8 +213,8 @@ std::optional<QRect> FrameWatch::clientOnScreen() const {
 
 void FrameWatch::configure(const QRect &) const {}
 
-std::optional<QMargins> FrameWatch::unannouncedFrame() const {
-    return std::nullopt;
+FrameWatch::Unannounced FrameWatch::unannouncedFrame() const {
+    return {};
 }
 
 void FrameWatch::noticeState() const {}

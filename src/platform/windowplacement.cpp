@@ -22,6 +22,9 @@ constexpr int PlacementRetries = 3;
 constexpr int ShowHeldMs = 1000;
 // A manager that announces no frame has built it this long after taking the window in.
 constexpr int FrameLearntMs = 100;
+// How often a frame not drawn yet is looked at again, FrameLearntMs apart, before the window is
+// left where it is.
+constexpr int UndrawnLooks = 50;
 
 constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -159,8 +162,13 @@ void WindowPlacement::enlarged(bool on) {
 }
 
 void WindowPlacement::learnFrame() {
-    if (const auto frame = m_frameWatch->unannouncedFrame())
-        followFrame(*frame);
+    const auto seen = m_frameWatch->unannouncedFrame();
+    if (seen.frame) {
+        m_undrawnLooks = 0;
+        followFrame(*seen.frame);
+    } else if (seen.undrawn && ++m_undrawnLooks < UndrawnLooks) {
+        m_frameLearnt->start();
+    }
 }
 
 void WindowPlacement::fitDecorations() {
@@ -193,6 +201,7 @@ void WindowPlacement::watchFrame() {
                       [this](const QMargins &frame) { followFrame(frame); },
                       [this](bool framed) {
                           m_placement.reparented(framed);
+                          m_undrawnLooks = 0;
                           m_frameLearnt->start();
                       },
                       [this](const QPoint &position, bool byManager) {

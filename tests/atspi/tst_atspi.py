@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from accessibletree import walk  # noqa: E402
 from results import check, summary  # noqa: E402
 
-import gi
+import gi  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
@@ -93,7 +93,8 @@ os.chmod(opener, 0o755)
 env = dict(os.environ, PATH=f"{work}/bin:{os.environ['PATH']}")
 env.pop("BROWSER", None)
 focus_events = []
-listener = Atspi.EventListener.new(lambda e: focus_events.append(e.source.get_name()) if e.detail1 else None)
+listener = Atspi.EventListener.new(
+    lambda e: focus_events.append(e.source.get_name()) if e.detail1 else None)
 listener.register("object:state-changed:focused")
 
 # Every event about an object that is not showing when it arrives, but for its hiding. A

@@ -11,27 +11,21 @@ import re
 import signal
 import subprocess
 import sys
-import time
 import warnings
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from accessibletree import walk  # noqa: E402
+from waits import wait_for  # noqa: E402
+from catalogue import lesson_of_title  # noqa: E402
 from results import check, summary  # noqa: E402
 
-import gi
+import gi  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 binary, course, scale = sys.argv[1:4]
-def wait_for(predicate, seconds):
-    end = time.monotonic() + seconds
-    while True:
-        result = predicate()
-        if result or time.monotonic() > end:
-            return result
-        time.sleep(0.01)
 
 
 def fresh(node):
@@ -54,9 +48,7 @@ def click(node):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
-with open(os.path.join(course, "src", "lessons", "catalogue.cpp"), encoding="utf-8") as f:
-    lesson_of = {title.replace('\\"', '"'): int(n)
-                 for n, title in re.findall(r'\{(\d+), \d+, "((?:[^"\\]|\\.)*)"', f.read())}
+lesson_of = lesson_of_title()
 
 env = dict(os.environ, QT_SCALE_FACTOR=scale)
 program = subprocess.Popen([binary], cwd=course, env=env, start_new_session=True)

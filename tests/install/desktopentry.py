@@ -41,7 +41,8 @@ def argv(path):
         record = os.path.join(folder, "argv")
         recorder = os.path.join(folder, first)
         with open(recorder, "w", encoding="utf-8") as f:
-            f.write(f"#!/bin/sh\nprintf '%s\\0' \"$@\" >'{record}.part' && mv '{record}.part' '{record}'\n")
+            f.write(f"#!/bin/sh\nprintf '%s\\0' \"$@\" >'{record}.part'"
+                    f" && mv '{record}.part' '{record}'\n")
         os.chmod(recorder, stat.S_IRWXU)
         context = Gio.AppLaunchContext()
         context.setenv("PATH", folder + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin"))

@@ -8,7 +8,7 @@
 set -uo pipefail
 out=$1
 source=$(cd "$2" && pwd)
-. "$source/tests/x11/results.sh"
+. "$source/tests/support/results.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)

@@ -41,3 +41,23 @@ idle_cpu_ms() {
     after=$(cpu_ticks "$1")
     echo $(((after - before) * 1000 / hz))
 }
+
+# settled COMMAND...: once what COMMAND prints has stayed the same for half a second (polled
+# every 0.1 s, at most 6 s), that last output. A manager and the program are done with a request
+# when nothing about the window changes any more: there is no event for "nothing more".
+settled() {
+    local last now same=0
+    last=$("$@")
+    for _ in $(seq 60); do
+        sleep 0.1
+        now=$("$@")
+        if [ "$now" = "$last" ]; then
+            same=$((same + 1))
+            [ "$same" -ge 5 ] && break
+        else
+            same=0
+            last=$now
+        fi
+    done
+    echo "$last"
+}

@@ -16,7 +16,7 @@ here=$(dirname "$0")
 bin=$1
 course=$2
 compositor=$3
-. "$here/../x11/results.sh"
+. "$here/../support/endtoend.sh"
 . "$here/managerlib.sh"
 
 work=$(mktemp -d)
@@ -116,23 +116,8 @@ if [ -z "$program" ]; then
     summary
     exit 1
 fi
-# settled: once the program has sent nothing for half a second (at most 6 s)
-settled() {
-    local last now same=0
-    last=$(wc -l <"$trace")
-    for _ in $(seq 60); do
-        sleep 0.1
-        now=$(wc -l <"$trace")
-        if [ "$now" = "$last" ]; then
-            same=$((same + 1))
-            [ "$same" -ge 5 ] && break
-        else
-            same=0
-            last=$now
-        fi
-    done
-}
-settled
+# Once the program has sent nothing for half a second.
+settled wc -l "$trace" >/dev/null
 # (An object is wl_surface@15 in Debian 12's libwayland log, wl_surface#15 from 1.23 on.)
 last() { grep -o "$1([^)]*)" "$trace" | tail -n1 | sed 's/.*(\(.*\))/\1/'; }
 geometry=$(last 'set_window_geometry')

@@ -82,29 +82,13 @@ client_geometry() {
 }
 state() { xprop -id "$win" _NET_WM_STATE | grep -o '_NET_WM_STATE_[A-Z_]*' | grep -v FOCUSED | tr '\n' ' '; }
 looks() { echo "outer $(outer_geometry), client $(client_geometry), state [$(state)]"; }
-# settled: once the manager and the program have done with the last request (nothing changed
-# for half a second, at most 6 s), what the window looks like
-settled() {
-    local last now same=0
-    last=$(looks)
-    for _ in $(seq 60); do
-        sleep 0.1
-        now=$(looks)
-        if [ "$now" = "$last" ]; then
-            same=$((same + 1))
-            [ "$same" -ge 5 ] && break
-        else
-            same=0
-            last=$now
-        fi
-    done
-    echo "$last"
-}
+# What the window looks like once the manager and the program are done with the last request.
+window_settled() { settled looks; }
 
 start "$bin" "$course" "$PATH" strace -f -qq --seccomp-bpf -e trace=openat -o "$work/trace" ||
     exit 1
 program=$(pgrep -P "$pid" -x php-dersleri)
-initial=$(settled)
+initial=$(window_settled)
 echo "$manager: $initial"
 expected_outer="0,0 800x600"
 check "$manager: the whole window at the top-left corner" "$(outer_geometry)" "$expected_outer"
@@ -113,21 +97,21 @@ own="outer $expected_outer, client $client, state []"
 
 # --- Asked from outside, as a task bar or a key binding asks
 wmctrl -i -r "$win" -b add,fullscreen
-now=$(settled)
+now=$(window_settled)
 echo "$manager after full screen asked: $now"
 check "$manager: full screen asked, the window keeps its size and place" "$now" "$own"
 wmctrl -i -r "$win" -b remove,fullscreen
-check "$manager: and left again" "$(settled)" "$own"
+check "$manager: and left again" "$(window_settled)" "$own"
 
 wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
-now=$(settled)
+now=$(window_settled)
 echo "$manager after maximise asked: $now"
 check "$manager: maximise asked, the window keeps its size and place" "$now" "$own"
 wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
-check "$manager: and left again" "$(settled)" "$own"
+check "$manager: and left again" "$(window_settled)" "$own"
 
 xdotool windowsize "$win" 900 700
-now=$(settled)
+now=$(window_settled)
 echo "$manager after 900 x 700 given: $now"
 check "$manager: another size given, the window asks for its own back" "$now" "$own"
 

@@ -22,8 +22,11 @@ import warnings
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from accessibletree import walk  # noqa: E402
+from waits import wait_for  # noqa: E402
+from catalogue import lesson_of_title  # noqa: E402
+from results import verify as check, summary  # noqa: E402
 
-import gi
+import gi  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
@@ -34,17 +37,6 @@ binary, course, site = sys.argv[1:4]
 LOG = os.environ["ORCA_DEBUG_LOG"]
 SESSION = os.environ.get("ORCA_SESSION_DIR", tempfile.gettempdir())
 CAPTION = "Tolvarin Offline Javascript Dersler"
-passed = failed = 0
-
-
-def check(name, ok, detail=""):
-    global passed, failed
-    if ok:
-        passed += 1
-        print(f"PASS: {name}", flush=True)
-    else:
-        failed += 1
-        print(f"FAIL: {name}: {detail}", flush=True)
 
 
 class Speech:
@@ -106,15 +98,6 @@ class Speech:
 
 
 speech = Speech(LOG)
-
-
-def wait_for(predicate, seconds):
-    end = time.monotonic() + seconds
-    while True:
-        result = predicate()
-        if result or time.monotonic() > end:
-            return result
-        time.sleep(0.02)
 
 
 def quiet_after(start, first_within, quiet=0.3):
@@ -230,9 +213,7 @@ def reader_fate():
     return how + (f" ({'; '.join(last)})" if last else "")
 
 
-with open(os.path.join(course, "src", "lessons", "catalogue.cpp"), encoding="utf-8") as f:
-    lesson_of = {title.replace('\\"', '"'): int(n)
-                 for n, title in re.findall(r'\{(\d+), \d+, "((?:[^"\\]|\\.)*)"', f.read())}
+lesson_of = lesson_of_title()
 
 
 def enter_review():
@@ -600,5 +581,4 @@ finally:
         program.wait()
     # How the reader ended, for every run: a reader that vanished shows here how.
     print(f"READER: {reader_fate()}", flush=True)
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+summary()

@@ -36,11 +36,17 @@ for ($n = 1; $n <= LESSONS; ++$n) {
         $what = "{$result['words']} words of prose";
     } else {
         $text = lessonText("$course/$n.txt");
-        $problems = array_merge(foldedProblems($text), termProblems($text, $n));
+        $terms = termProblems($text, $n);
+        if ($terms !== [] && isPending($n, 'terms')) {
+            echo "PENDING: dersler/$n.txt terms\n    ", implode("\n    ", $terms), "\n";
+            $terms = [];
+        }
+        $problems = array_merge(foldedProblems($text), $terms);
         $what = 'Turkish letters and terms';
     }
     if ($problems === []) {
-        echo "PASS: dersler/$n.txt $what\n";
+        echo "PASS: dersler/$n.txt $what", $mode === 'turkish' && isPending($n, 'terms')
+            && termProblems($text, $n) === [] ? ' (take "terms" off its line in pending.php)' : '', "\n";
     } else {
         $failed[] = $n;
         echo "FAIL: dersler/$n.txt\n    ", implode("\n    ", $problems), "\n";

@@ -6,6 +6,15 @@
 declare(strict_types=1);
 
 const TIME_LIMIT_SECONDS = 10;
+// Concurrent runs share the machine with each other; each gets longer.
+const CONCURRENT_TIME_LIMIT_SECONDS = 60;
+const CONCURRENT_RUNS = 50;
+const CONCURRENT_NOTE = '(aynı anda 50 kez çalıştırılabilir)';
+// A note saying why an example's output changes from one run to the next.
+const VARYING_NOTE = '// (her çalıştırmada';
+const EXIT_NOTE = '/\(çıkış kodu (\d+)\)/u';
+// A claim that differs between the two PHP versions the course teaches.
+const VERSION_CLAIM = '/^PHP 8\.2: (.*?) \| PHP 8\.4: (.*)$/s';
 const NEED_LINE = '/^Bu örnek tek başına çalışmaz: (.+)$/mu';
 // Lines that end an example and start prose again.
 const SECTION_HEADINGS = ['Açıklama', 'Sık yapılan hata', 'Alıştırma'];
@@ -102,7 +111,7 @@ function exampleFiles(string $code): array
  * @return array{code: string, claims: array<int, array{kind: string, text: string}>}
  *   the instrumented code (same lines) and the claims by line
  */
-function instrument(string $code): array
+function instrument(string $code, int $versionId = PHP_VERSION_ID): array
 {
     $tokens = PhpToken::tokenize($code);
     $count = count($tokens);
@@ -204,6 +213,9 @@ function instrument(string $code): array
                 $comment = trim(substr($n->text, 2));
             }
             break;
+        }
+        if ($comment !== null && preg_match(VERSION_CLAIM, $comment, $sides)) {
+            $comment = trim($sides[$versionId >= 80400 ? 2 : 1]);
         }
         if ($comment === null || preg_match('/^\(.*\)$/s', $comment)) {
             continue;
@@ -309,6 +321,71 @@ function runIn(string $dir, array $command, array $env = []): array
     ];
 }
 
+/**
+ * Runs $command CONCURRENT_RUNS times at once in $dir, each with its own output files.
+ *
+ * @return list<array{status: int, stdout: string, stderr: string}>
+ */
+function runConcurrently(string $dir, array $command): array
+{
+    $running = [];
+    $environment = ['PATH' => getenv('PATH') ?: '/usr/bin:/bin', 'LANG' => 'C.UTF-8',
+        'TZ' => 'Europe/Istanbul'];
+    for ($k = 0; $k < CONCURRENT_RUNS; ++$k) {
+        $descriptors = [0 => ['file', '/dev/null', 'r'], 1 => ['file', "$dir/.stdout$k", 'w'],
+            2 => ['file', "$dir/.stderr$k", 'w']];
+        $process = proc_open($command, $descriptors, $pipes, $dir, $environment);
+        if ($process === false) {
+            throw new RuntimeException('cannot start ' . $command[0]);
+        }
+        $running[$k] = $process;
+    }
+    $results = [];
+    foreach ($running as $k => $process) {
+        $results[$k] = ['status' => proc_close($process),
+            'stdout' => (string) file_get_contents("$dir/.stdout$k"),
+            'stderr' => (string) file_get_contents("$dir/.stderr$k")];
+        unlink("$dir/.stdout$k");
+        unlink("$dir/.stderr$k");
+    }
+    return $results;
+}
+
+/**
+ * The exit status an example ends with: 0, or what its note "(çıkış kodu N)" says; a string
+ * when its notes disagree.
+ */
+function expectedStatus(string $code): int|string
+{
+    preg_match_all(EXIT_NOTE, $code, $m);
+    $said = array_values(array_unique(array_map('intval', $m[1])));
+    if (count($said) > 1) {
+        return 'notes two exit statuses: ' . implode(' and ', $said);
+    }
+    return $said[0] ?? 0;
+}
+
+/** PHP_VERSION_ID of the PHP that $php runs. */
+function phpVersionId(array $php): int
+{
+    static $known = [];
+    $key = implode("\0", $php);
+    if (!isset($known[$key])) {
+        $dir = sys_get_temp_dir() . '/phpd-version-' . bin2hex(random_bytes(6));
+        mkdir($dir, 0700);
+        try {
+            $r = runIn($dir, array_merge($php, ['-r', 'echo PHP_VERSION_ID;']));
+        } finally {
+            removeTree($dir);
+        }
+        if ($r['status'] !== 0 || !ctype_digit(trim($r['stdout']))) {
+            throw new RuntimeException(implode(' ', $php) . ' does not say its version');
+        }
+        $known[$key] = (int) trim($r['stdout']);
+    }
+    return $known[$key];
+}
+
 function removeTree(string $dir): void
 {
     if (!is_dir($dir)) {
@@ -356,6 +433,8 @@ function formFields(string $code): array
 function checkExample(array $example, string $recorder, array $php = [PHP_BINARY]): array
 {
     $problems = [];
+    $twice = [];
+    $version = phpVersionId($php);
     $files = exampleFiles($example['code']);
     $dir = sys_get_temp_dir() . '/phpd-example-' . bin2hex(random_bytes(6));
     mkdir($dir, 0700);
@@ -378,27 +457,62 @@ function checkExample(array $example, string $recorder, array $php = [PHP_BINARY
                         . 'parses here (write a note in parentheses)';
                 }
             }
-            return ['problems' => $problems, 'claims' => 0, 'ran' => false];
+            return ['problems' => $problems, 'twice' => [], 'claims' => 0, 'ran' => false];
         }
 
+        $all = implode("\n", $files);
+        $status = expectedStatus($all);
+        if (is_string($status)) {
+            return ['problems' => [$status], 'twice' => [], 'claims' => 0, 'ran' => true];
+        }
+        // Twice in the same folder, as a learner runs it again: the second run meets what the
+        // first left behind (a folder made, a file appended to).
         $command = array_merge(['timeout', (string) TIME_LIMIT_SECONDS], $php, $phpArgs, [$main]);
-        $r = runIn($dir, $command);
-        if ($r['status'] !== 0 || $r['stderr'] !== '') {
-            $problems[] = "exit status {$r['status']}" . ($r['status'] === 124
-                ? ' (stopped after ' . TIME_LIMIT_SECONDS . ' s)' : '') . "\n    "
-                . firstLines($r['stderr'] !== '' ? $r['stderr'] : $r['stdout']);
-            return ['problems' => $problems, 'claims' => 0, 'ran' => true];
+        $outputs = [];
+        foreach (['', 'run again in the same folder, '] as $again) {
+            $r = runIn($dir, $command);
+            if ($r['status'] !== $status || $r['stderr'] !== '') {
+                $said = "{$again}exit status {$r['status']}" . ($r['status'] === 124
+                    ? ' (stopped after ' . TIME_LIMIT_SECONDS . ' s)' : '')
+                    . ($r['status'] !== $status ? " (expected $status)" : '') . "\n    "
+                    . firstLines($r['stderr'] !== '' ? $r['stderr'] : $r['stdout']);
+                if ($again === '') {
+                    $problems[] = $said;
+                    return ['problems' => $problems, 'twice' => [], 'claims' => 0, 'ran' => true];
+                }
+                $twice[] = $said;
+            }
+            if (trim($r['stdout']) === '' && $again === '') {
+                $problems[] = "$main prints nothing";
+            }
+            $outputs[] = $r['stdout'];
         }
-        if (trim($r['stdout']) === '') {
-            $problems[] = "$main prints nothing";
+        if ($twice === [] && $outputs[0] !== $outputs[1] && !str_contains($all, VARYING_NOTE)) {
+            $twice[] = 'prints something else when run again in the same folder, and no note "'
+                . VARYING_NOTE . '..." says why:' . "\n    first:  " . firstLines($outputs[0], 3)
+                . "\n    second: " . firstLines($outputs[1], 3);
         }
 
-        // Again, from fresh files, instrumented.
+        // Again, from fresh files, instrumented; after many runs at once, if the example says
+        // it may be run so.
         removeTree($dir);
         mkdir($dir, 0700);
+        if (str_contains($all, CONCURRENT_NOTE)) {
+            foreach ($files as $name => $contents) {
+                file_put_contents("$dir/$name", $contents);
+            }
+            foreach (runConcurrently($dir, array_merge(['timeout',
+                (string) CONCURRENT_TIME_LIMIT_SECONDS], $php, $phpArgs, [$main])) as $k => $r) {
+                if ($r['status'] !== $status || $r['stderr'] !== '') {
+                    $problems[] = 'run ' . CONCURRENT_RUNS . " times at once, run $k: exit status "
+                        . "{$r['status']}\n    " . firstLines($r['stderr'] !== '' ? $r['stderr'] : $r['stdout']);
+                    break;
+                }
+            }
+        }
         $claims = [];
         foreach ($files as $name => $contents) {
-            $instrumented = instrument($contents);
+            $instrumented = instrument($contents, $version);
             file_put_contents("$dir/$name", $instrumented['code']);
             foreach ($instrumented['claims'] as $line => $claim) {
                 $claims["$dir/$name:$line"] = $claim + ['name' => "$name:$line"];
@@ -410,7 +524,7 @@ function checkExample(array $example, string $recorder, array $php = [PHP_BINARY
             $command = array_merge(['timeout', (string) TIME_LIMIT_SECONDS], $php, $phpArgs,
                 ['-d', "auto_prepend_file=$recorder", $main]);
             $r = runIn($dir, $command, ['PHPD_CLAIMS_RECORD' => $record]);
-            if ($r['status'] !== 0 || $r['stderr'] !== '') {
+            if ($r['status'] !== $status || $r['stderr'] !== '') {
                 $problems[] = "instrumented, exit status {$r['status']}\n    "
                     . firstLines($r['stderr'] !== '' ? $r['stderr'] : $r['stdout']);
             }
@@ -446,13 +560,13 @@ function checkExample(array $example, string $recorder, array $php = [PHP_BINARY
                 $command = array_merge(['timeout', (string) TIME_LIMIT_SECONDS], $php, $phpArgs,
                     ['-d', "auto_prepend_file=$prepend", $main]);
                 $r = runIn($dir, $command);
-                if ($r['stderr'] !== '' || $r['status'] !== 0) {
+                if ($r['stderr'] !== '' || $r['status'] !== $status) {
                     $problems[] = "with every form field sent as $what: exit status "
                         . "{$r['status']}\n    " . firstLines($r['stderr'] . $r['stdout']);
                 }
             }
         }
-        return ['problems' => $problems, 'claims' => $claimCount, 'ran' => true];
+        return ['problems' => $problems, 'twice' => $twice, 'claims' => $claimCount, 'ran' => true];
     } finally {
         removeTree($dir);
     }
@@ -462,21 +576,29 @@ function checkExample(array $example, string $recorder, array $php = [PHP_BINARY
  * Runs every example of the course's lessons 1 to $lessons, printing a line for each, and
  * returns how many failed. $php is the command that runs PHP.
  */
-function runCourse(string $course, int $lessons, array $php = [PHP_BINARY]): int
+function runCourse(string $course, int $lessons, array $php = [PHP_BINARY],
+    ?callable $pending = null): int
 {
+    $pending ??= fn (int $lesson, string $check) => false;
     $recorder = __DIR__ . '/claim_recorder.php';
     $passed = 0;
     $failed = 0;
-    $counts = ['ran' => 0, 'parsed' => 0, 'other' => 0, 'claims' => 0];
+    $counts = ['ran' => 0, 'parsed' => 0, 'other' => 0, 'claims' => 0, 'pending' => 0];
 
     for ($n = 1; $n <= $lessons; ++$n) {
         $name = "dersler/$n.txt";
+        if (!is_file("$course/$n.txt")) {
+            echo "FAIL: $name cannot be read\n";
+            ++$failed;
+            continue;
+        }
         $found = examples(lessonText("$course/$n.txt"));
         if ($found === []) {
             echo "FAIL: $name has no \"Örnek:\" line\n";
             ++$failed;
             continue;
         }
+        $secondRunsPass = true;
         foreach ($found as $k => $example) {
             $label = count($found) > 1 ? "$name, example " . ($k + 1) : $name;
             if (!isPhp($example['code'])) {
@@ -486,6 +608,13 @@ function runCourse(string $course, int $lessons, array $php = [PHP_BINARY]): int
             $result = checkExample($example, $recorder, $php);
             ++$counts[$result['ran'] ? 'ran' : 'parsed'];
             $counts['claims'] += $result['claims'];
+            $secondRunsPass = $secondRunsPass && $result['twice'] === [];
+            if ($result['twice'] !== [] && $pending($n, 'twice')) {
+                echo "PENDING: $label\n    ", implode("\n    ", $result['twice']), "\n";
+                ++$counts['pending'];
+            } else {
+                array_push($result['problems'], ...$result['twice']);
+            }
             if ($result['problems'] === []) {
                 $what = $result['ran'] ? "runs, {$result['claims']} claims hold"
                     : "parses (needs: {$example['need']})";
@@ -496,10 +625,14 @@ function runCourse(string $course, int $lessons, array $php = [PHP_BINARY]): int
                 ++$failed;
             }
         }
+        if ($secondRunsPass && $pending($n, 'twice')) {
+            echo "NOTE: $name runs twice as it should: take \"twice\" off its line in pending.php\n";
+        }
     }
 
     echo "{$counts['ran']} examples run, {$counts['claims']} claims checked, "
-        . "{$counts['parsed']} only parsed, {$counts['other']} not PHP\n";
+        . "{$counts['parsed']} only parsed, {$counts['other']} not PHP; "
+        . "{$counts['pending']} pending a fix for their second run\n";
     if ($counts['ran'] === 0 || $counts['claims'] === 0) {
         // A course whose examples all look like something else would otherwise pass unseen.
         echo "FAIL: no example was recognised as PHP and run, or no claim was found\n";

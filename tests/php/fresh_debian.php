@@ -36,5 +36,5 @@ foreach ($install['extensions'] as $e) {
     }
 }
 echo 'php runs as: ', implode(' ', array_slice($php, 1)), "\n";
-$failed = count($install['problems']) + runCourse($course, LESSONS, $php);
+$failed = count($install['problems']) + runCourse($course, LESSONS, $php, 'isPending');
 exit($failed === 0 ? 0 : 1);

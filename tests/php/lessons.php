@@ -186,7 +186,18 @@ const TERMS = [
     '/\bişlemci/iu' => 'işleç',
     '/\boperatör/iu' => 'işleç',
     '/\bişlev/iu' => 'fonksiyon',
-    '/\bmeto[td]/iu' => 'yöntem',
+    '/\bkitaplı[kğ]/iu' => 'kütüphane',
+    '/\badsız fonksiyon/iu' => 'anonim fonksiyon',
+    // "dahili" (internal) is another word.
+    '/\bdahil(?!i)/iu' => 'dâhil',
+    '/\b[İi]ngiliz harf/u' => 'ASCII harfleri',
+    // "yöntem" is a way of doing something; a class's method is a metot, and so is HTTP's.
+    '/\b(?:GET|POST|HTTP|PUT|DELETE|HEAD) yöntem/u' => 'HTTP metodu, GET metodu',
+    '/\b(?:sınıf|nesne)\p{L}* (?:\p{L}+ ){0,2}yöntem/iu' => 'metot',
+    '/\b(?:kurucu|statik|soyut|sihirli|public|private|protected) yöntem/iu' => 'metot',
+    '/\bözellik\p{L}* ve yöntem/iu' => 'metot',
+    '/\(\) (?:ve \p{L}+\(\) )?gibi yöntem/iu' => 'metot',
+    '/\bmetod(?:lar|\b)/iu' => 'metot',
     '~\bkm/s\b(?!a)~u' => 'km/sa',
     "/İnternet'|(?<=[\\p{Ll},;:] )İnternet/u" => 'internet',
 ];
@@ -292,4 +303,16 @@ function installedExtensions(string $text): array
     }
     return ['extensions' => array_values(array_unique($extensions)),
         'packages' => array_values(array_unique($packages)), 'problems' => $problems];
+}
+
+/**
+ * Whether a lesson is still waiting for its fix of a check (pending.php lists them), in which
+ * case that check only reports what it finds in the lesson.
+ */
+function isPending(int $lesson, string $check): bool
+{
+    static $pending = null;
+    // The checkers' own test points PHPD_PENDING at a list of its own.
+    $pending ??= require getenv('PHPD_PENDING') ?: __DIR__ . '/pending.php';
+    return in_array($check, $pending[$lesson] ?? [], true);
 }

@@ -9,11 +9,12 @@
 // that says "Bu örnek tek başına çalışmaz: ..." (it needs a web server, a database server)
 // has the example after that line only parsed, and may make no claims in it. Examples in
 // other languages (shell, SQL, configuration files) are left alone. README.md in this folder
-// gives the conventions.
+// gives the conventions. PHPD_PHP names another PHP to run the examples with (the checker's
+// own PHP by default), such as a wrapper that runs another Debian's.
 
 declare(strict_types=1);
 
-require __DIR__ . '/examples.php';
+require __DIR__ . '/lessons.php';
 
 const LESSONS = 107;
 
@@ -22,4 +23,5 @@ if ($argc !== 2) {
     exit(2);
 }
 $course = $argv[1];
-exit(runCourse($course, LESSONS) === 0 ? 0 : 1);
+$php = getenv('PHPD_PHP') ?: PHP_BINARY;
+exit(runCourse($course, LESSONS, [$php], 'isPending') === 0 ? 0 : 1);

@@ -4,7 +4,7 @@
 
 declare(strict_types=1);
 
-require __DIR__ . '/lessons.php';
+require __DIR__ . '/order.php';
 
 $recorder = __DIR__ . '/claim_recorder.php';
 $threeFiles = <<<'PHP'
@@ -89,6 +89,39 @@ PHP, null, 3],
         'with every form field sent as an array'],
     'a form field sent as a string' => ["<?php\n\$h = \$_POST['hobi'] ?? [];\nif (is_array(\$h)) echo count(\$h); else echo 0;\n"
         . "echo count(\$_POST['dil'] ?? []);\n", null, 'sent as a string'],
+    'a second run that warns' => ["<?php\nmkdir(__DIR__ . '/yedek');\necho \"tamam\\n\";\n", null,
+        'run again in the same folder'],
+    'a second run that prints something else' => ["<?php\n\$f = __DIR__ . '/sayac.txt';\n"
+        . "\$n = (int) @file_get_contents(\$f) + 1;\nfile_put_contents(\$f, \$n);\necho \$n, \"\\n\";\n",
+        null, 'prints something else when run again'],
+    'a second run that prints something else, and says why' => ["<?php\n\$f = __DIR__ . '/sayac.txt';\n"
+        . "\$n = is_file(\$f) ? (int) file_get_contents(\$f) + 1 : 1;\nfile_put_contents(\$f, \$n);\n"
+        . "echo \$n, \"\\n\";   // 1 (her çalıştırmada bir artar)\n// (her çalıştırmada bir artar: sayaç dosyada kalır)\n",
+        null, 1],
+    'an exit status noted' => ["<?php\necho \"Hata\\n\";   // Hata\nexit(3); // (çıkış kodu 3)\n", null, 1],
+    'two exit statuses noted' => ["<?php\nif (\$argc > 5) { exit(2); } // (çıkış kodu 2)\necho 1;\nexit(1); // (çıkış kodu 1)\n",
+        null, 'notes two exit statuses'],
+    'an exit status not noted' => ["<?php\necho \"Hata\\n\";\nexit(3);\n", null, 'exit status 3'],
+    'a noted exit status the example does not end with' => ["<?php\nexit(\"Hata: yok\\n\"); // (çıkış kodu 1)\n",
+        null, 'exit status 0 (expected 1)'],
+    'a claim for each PHP version' => ["<?php\necho PHP_VERSION_ID >= 80400 ? 'yeni' : 'eski';   "
+        . "// PHP 8.2: eski | PHP 8.4: yeni\n", null, 1],
+    'a claim for each PHP version, the sides swapped' => ["<?php\necho PHP_VERSION_ID >= 80400 ? 'yeni' : 'eski';   "
+        . "// PHP 8.2: yeni | PHP 8.4: eski\n", null, 'claims the output'],
+    'a locked counter run 50 times at once' => [<<<'PHP'
+<?php
+// (aynı anda 50 kez çalıştırılabilir)
+$f = fopen(__DIR__ . '/sayac.txt', 'c+');
+flock($f, LOCK_EX);
+$n = (int) stream_get_contents($f) + 1;
+ftruncate($f, 0);
+rewind($f);
+fwrite($f, (string) $n);
+flock($f, LOCK_UN);
+fclose($f);
+echo $n, "\n";   // 51
+// (her çalıştırmada bir artar: sayaç dosyada kalır)
+PHP, null, 1],
     'a form checked for types' => [<<<'PHP'
 <?php
 $ad = $_POST['ad'] ?? '';
@@ -100,9 +133,10 @@ PHP, null, 0],
 $failed = 0;
 foreach ($cases as $name => [$code, $need, $expected]) {
     $result = checkExample(['heading' => 'Örnek:', 'need' => $need, 'code' => $code], $recorder);
-    $said = implode("\n", $result['problems']);
+    $all = array_merge($result['problems'], $result['twice']);
+    $said = implode("\n", $all);
     $ok = is_int($expected)
-        ? $result['problems'] === [] && $result['claims'] === ($need === null ? $expected : 0)
+        ? $all === [] && $result['claims'] === ($need === null ? $expected : 0)
         : str_contains($said, $expected);
     if ($ok) {
         echo "PASS: $name\n";
@@ -216,6 +250,24 @@ $check('terms in prose, not in the title or the code', $said === [
     'line 3 writes "tamsayı" (the course writes "tam sayı")',
     'line 10 writes "km/s" (the course writes "km/sa")',
     'line 10 writes "İnternet\'" (the course writes "internet")'], $said);
+// One term per concept: each wrong form is caught, and the right one passes.
+$terms = [
+    'Bu kitaplığı kurun.' => 'Bu kütüphaneyi kurun.',
+    'Adsız fonksiyonlar bir değişkende durur.' => 'Anonim fonksiyonlar bir değişkende durur.',
+    'KDV dahil fiyat.' => 'KDV dâhil fiyat; dahili bir ağ.',
+    'Yalnızca İngiliz harfleri geçer.' => 'Yalnızca ASCII harfleri geçer.',
+    'Form GET yöntemiyle gönderilir.' => 'Form GET metoduyla gönderilir; bu yöntem kolaydır.',
+    'Sınıfın yöntemleri çağrılır.' => 'Sınıfın metotları çağrılır.',
+    'Nesnenin özellikleri ve yöntemleri.' => 'Nesnenin özellikleri ve metotları.',
+    'Kurucu yöntem kendiliğinden çalışır.' => 'Kurucu metot kendiliğinden çalışır.',
+    'hizlan() ve dur() gibi yöntemler.' => 'hizlan() ve dur() gibi metotlar.',
+    'Bu metodlar nesneye aittir.' => 'Bu metotlar nesneye aittir.',
+    'Bu işlevi çağırın.' => 'Bu fonksiyonu çağırın.',
+];
+foreach ($terms as $wrong => $right) {
+    $said = [termProblems("T\n\n$wrong\n", 5), termProblems("T\n\n$right\n", 5)];
+    $check("the term in \"$wrong\"", $said[0] !== [] && $said[1] === [], $said);
+}
 $said = [termProblems("T\n\nİşleçler (operatör).\n", 21), termProblems("T\n\noperatör operatör\n", 21),
     termProblems("T\n\nİşleçler (operatör).\n", 22)];
 $check('lesson 21 may write operatör once', array_map('count', $said) === [0, 1, 1], $said);
@@ -233,6 +285,124 @@ $check('no php-cli, and a package the test does not know', $got === [
     'installs php-xdebug, which this test does not know'], $got);
 $got = installedExtensions("php -v\n")['problems'];
 $check('no install line', $got === ['has no "apt install" line'], $got);
+
+// The order of the lessons: what lesson n's examples use, against the lesson teaching it.
+$order = [
+    // [lesson, prose, code, expected: the constructs flagged]
+    'a construct of an earlier lesson' => [40, '', "<?php\nforeach ([1, 2] as \$n) { echo \$n; }\n", []],
+    'a construct of a later lesson' => [30, '', "<?php\nfunction f(\$a) { return \$a; }\necho f(1);\n",
+        ['fonksiyon tanımlama']],
+    'a closure is not a declaration' => [38, '', "<?php\n\$f = function (\$a) use (\$b) { return \$a; };\n", []],
+    'a forward note' => [30, "Önden bir not: fonksiyon tanımlama (36. derste) bir işe ad verip onu yeniden kullanmamızı sağlar.\n",
+        "<?php\nfunction f(\$a) { return \$a; }\necho f(1);\n", []],
+    'a forward note naming the wrong lesson' => [30,
+        "Önden bir not: fonksiyon tanımlama (37. derste) bir işe ad verip onu yeniden kullanmamızı sağlar.\n",
+        "<?php\nfunction f(\$a) { return \$a; }\necho f(1);\n", ['fonksiyon tanımlama']],
+    'a forward note that does not say what it does' => [30, "Önden bir not: fonksiyon tanımlama (36. derste).\n",
+        "<?php\nfunction f(\$a) { return \$a; }\necho f(1);\n", ['fonksiyon tanımlama']],
+    'a forward note inside a line of prose' => [30,
+        "Bakın: Önden bir not: fonksiyon tanımlama (36. derste) bir işe ad verip onu yeniden kullanmamızı sağlar.\n",
+        "<?php\nfunction f(\$a) { return \$a; }\necho f(1);\n", ['fonksiyon tanımlama']],
+    'a do loop\'s while is not a while loop' => [29, '', "<?php\n\$i = 0;\ndo { \$i++; } while (\$i < 3);\necho \$i;\n", []],
+    'a lookaround in a pattern' => [92, '', "<?php\necho preg_match('/a(?=b)/', 'ab');\n", ['ileri bakış']],
+    'array literals and indexing' => [15, '', "<?php\n\$a = [1];\necho \$a[0];\n", ['dizi']],
+    'a type that may be null, a union, mixed' => [35, '',
+        "<?php\nfunction f(?int \$a, int|string \$b, mixed \$c): ?int { return \$a; }\n",
+        ['fonksiyon tanımlama', 'tür bildirimi', 'boş olabilen tür', 'birleşik tür', 'mixed türü']],
+];
+// What the tokens show: code => [features it has, features it has not].
+$shapes = [
+    'do { $i++; } while ($i < 3);' => [['T_DO'], ['while-loop']],
+    'do $i++; while ($i < 3);' => [['T_DO'], ['while-loop']],
+    'while ($i < 3) { $i++; }' => [['while-loop'], ['T_DO']],
+    '$a = [1]; echo $a[0];' => [['array-literal', 'index'], []],
+    'echo $a[0];' => [['index'], ['array-literal']],
+    '$a = array(1);' => [['array-literal'], ['index']],
+    'echo "x $a {$b}";' => [['interpolation'], []],
+    'echo \'x $a\', $b;' => [[], ['interpolation']],
+    'function f() { static $n = 0; }' => [['static-variable', 'function-declaration'], ['closure']],
+    '$f = function ($a) use ($b) { return $a; };' => [['closure', 'closure-use'], ['function-declaration']],
+    'function f(int $a = 1): int { return $a; }' => [['function-declaration', 'parameter-type',
+        'default-argument', 'return-type'], ['closure', 'closure-use', 'nullable-type']],
+    'function f(?int $a, int|string $b, mixed $c) {}' => [['nullable-type', 'union-type', 'mixed-type'], []],
+    '$x = $a ? $b : $c; $y = $a | $b;' => [[], ['nullable-type', 'union-type']],
+    'preg_match(\'/(?<=a)b/\', $s);' => [['regex-lookaround', 'call:preg_match'], []],
+    'preg_match(\'/(?!a)b/\', $s);' => [['regex-lookaround'], []],
+    'preg_match(\'/(?:a)b/\', $s);' => [[], ['regex-lookaround']],
+    '$p = new PDO(\'x\'); $p->prepare(\'y\'); Sinif::yap();' => [['new:pdo', 'method:prepare'],
+        ['call:prepare', 'call:yap', 'call:pdo']],
+];
+foreach ($shapes as $code => [$has, $hasNot]) {
+    $got = array_keys(features("<?php\n$code\n"));
+    $wrong = array_merge(array_diff($has, $got), array_intersect($hasNot, $got));
+    $check("features of $code", $wrong === [], $wrong);
+}
+
+foreach ($order as $name => [$n, $prose, $code, $expected]) {
+    $lesson = "Başlık\n\n{$prose}Metin.\n\nÖrnek:\n$code\nAçıklama\nSon.\n";
+    preg_match_all('/uses (.+?), (?:taught|which)/u', implode("\n", orderProblems($lesson, $n)), $m);
+    $got = array_values(array_unique($m[1]));
+    $check("order: $name", $got === $expected, $got);
+}
+
+// The drivers on a small course of their own: a good one passes, and each broken one fails
+// for its fault. The real pending list does not apply to it.
+$fixtures = sys_get_temp_dir() . '/phpd-selftest-' . bin2hex(random_bytes(6));
+mkdir($fixtures, 0700);
+$noPending = "$fixtures/pending.php";
+file_put_contents($noPending, "<?php\nreturn [];\n");
+$words = implode(' ', array_fill(0, 300, 'söz'));
+$lessonOf = fn (string $example) => ("Başlık\n\n$words\n\nÖrnek:\n$example\n"
+    . "Sık yapılan hata\nÜç dört.\n\nAlıştırma\nBeş altı.\n\nÖnce kendiniz deneyin.\n"
+    . "Örnek (Alıştırmanın çözümü):\n<?php\necho \"4\\n\";   // 4\n");
+$courses = [
+    'good' => [],
+    'no-107' => [107 => null],
+    'term' => [50 => str_replace('Üç dört.', 'Bu kitaplık işe yarar.', $lessonOf("<?php\necho 1;   // 1\n"))],
+    'long-line' => [3 => str_replace('Üç dört.', str_repeat('a', 2000), $lessonOf("<?php\necho 1;   // 1\n"))],
+    'longer-line' => [3 => str_replace('Üç dört.', str_repeat('a', 2001), $lessonOf("<?php\necho 1;   // 1\n"))],
+    'no-claims' => array_fill(1, 107, str_replace('   // ', '   # ',
+        $lessonOf("<?php\necho 1;\n"))),
+];
+foreach ($courses as $course => $changed) {
+    mkdir("$fixtures/$course");
+    for ($n = 1; $n <= 107; ++$n) {
+        $bytes = array_key_exists($n, $changed) ? $changed[$n] : $lessonOf("<?php\necho 1;   // 1\n");
+        if ($bytes !== null) {
+            file_put_contents("$fixtures/$course/$n.txt", $asLesson($bytes));
+        }
+    }
+}
+// course, driver and its arguments => [exit status, words its output must hold]
+$runs = [
+    ['good', 'check_lessons.php', 'structure', 0, '107 passed, 0 failed'],
+    ['good', 'check_lessons.php', 'turkish', 0, '107 passed, 0 failed'],
+    ['good', 'lesson_order.php', null, 0, '107 passed, 0 failed'],
+    ['good', 'run_examples.php', null, 0, '214 passed, 0 failed'],
+    ['no-107', 'check_lessons.php', 'structure', 1, 'dersler/107.txt cannot be read'],
+    ['no-107', 'lesson_order.php', null, 1, 'dersler/107.txt cannot be read'],
+    ['no-107', 'run_examples.php', null, 1, 'dersler/107.txt cannot be read'],
+    ['term', 'check_lessons.php', 'turkish', 1, 'FAIL: dersler/50.txt'],
+    ['long-line', 'check_lessons.php', 'structure', 0, '107 passed, 0 failed'],
+    ['longer-line', 'check_lessons.php', 'structure', 1, 'line 10 is 2001 bytes long'],
+    ['no-claims', 'run_examples.php', null, 1, 'no claim was found'],
+];
+$running = [];
+foreach ($runs as $k => [$course, $driver, $mode]) {
+    $command = array_merge([PHP_BINARY, __DIR__ . "/$driver"], $mode === null ? [] : [$mode],
+        ["$fixtures/$course"]);
+    $env = ['PATH' => getenv('PATH') ?: '/usr/bin:/bin', 'PHPD_PENDING' => $noPending];
+    $running[$k] = proc_open($command, [0 => ['file', '/dev/null', 'r'],
+        1 => ['file', "$fixtures/$k.out", 'w'], 2 => ['file', "$fixtures/$k.out", 'a']], $pipes, null, $env);
+}
+foreach ($runs as $k => [$course, $driver, $mode, $status, $words]) {
+    $got = proc_close($running[$k]);
+    $out = (string) file_get_contents("$fixtures/$k.out");
+    $check("$driver" . ($mode === null ? '' : " $mode") . " on the $course course",
+        $got === $status && str_contains($out, $words), "exit $got: " . firstLines($out
+            . "\n" . implode("\n", array_slice(explode("\n", trim($out)), -3)), 3));
+}
+removeTree($fixtures);
 
 echo $checks + count($cases) - $failed, " passed, $failed failed\n";
 exit($failed === 0 ? 0 : 1);

@@ -69,6 +69,9 @@ wayland_start QT_QPA_PLATFORM=wayland
 if wait_for_trace 'xdg_surface[@#][0-9]*\.ack_configure' && wait_for_trace 'wl_surface[@#][0-9]*\.attach'; then
     sleep 0.3
     check "title" "$(last 'xdg_toplevel[@#][0-9]*\.set_title')" "\"$caption\""
+    # The compositor finds the desktop entry, and the icon it names, by the app id.
+    entry=$(basename "$course"/packaging/*.desktop.in .desktop.in)
+    check "app id: the desktop entry's name" "$(last 'xdg_toplevel[@#][0-9]*\.set_app_id')" "\"$entry\""
     check "whole window, decorations included" "$(last 'set_window_geometry')" "0, 0, 800, 600"
     min=$(last 'xdg_toplevel[@#][0-9]*\.set_min_size')
     max=$(last 'xdg_toplevel[@#][0-9]*\.set_max_size')
@@ -110,6 +113,19 @@ wait_for_trace 'wl_surface[@#][0-9]*\.attach' && pass "without an X server, Wayl
     fail "no Wayland window without an X server"
 kill -TERM "$pid"
 finish "SIGTERM on Wayland without an X server"
+
+# --- Without Qt's Wayland plugin, in a Wayland session whose compositor is up: the line says
+# what is missing, not that the display cannot be reached. A copy of the program whose qt.conf
+# gives it an empty plugin folder stands for a system without qt6-wayland.
+bare=$runtime/bare
+mkdir -p "$bare/plugins"
+cp "$bin" "$bare/"
+printf '[Paths]\nPlugins=%s\n' "$bare/plugins" >"$bare/qt.conf"
+(cd "$course" && exec env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
+    XDG_SESSION_TYPE=wayland timeout 20 "$bare/php-dersleri") 2>"$runtime/bare.stderr"
+check "without the Wayland plugin: exit status" "$?" 1
+check "without the Wayland plugin: the line" "$(head -n1 "$runtime/bare.stderr")" \
+    'php-dersleri: the Qt platform plugin "wayland" is missing (Debian'"'"'s package qt6-wayland)'
 
 # --- At 200 %: the same 800 x 600 logical pixels, drawn at twice the resolution
 start_weston wayland-double --scale=2

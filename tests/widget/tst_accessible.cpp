@@ -15,12 +15,12 @@ using namespace support;
 
 // What assistive technology gets from the window through Qt's accessibility interfaces, without
 // a bus: the same interfaces AT-SPI serves. The end-to-end test over AT-SPI is tests/atspi.
-class TestAccessible final : public QObject {
+class TestAccessible final : public ReaderTest {
     Q_OBJECT
 private slots:
     void initTestCase() { accessibility::install(); }
     void init();
-    void cleanup() { m_reader.reset(); }
+    void cleanup() { closeReader(); }
 
     void controlsHaveTheirRolesAndNames_data();
     void controlsHaveTheirRolesAndNames();
@@ -44,31 +44,11 @@ private slots:
     void linesFollowOneAnotherWithoutGapsOrRepeats();
 
 private:
-    QStringList visiblePages() const {
-        QStringList visible;
-        for (const char *page : {"Panel1", "Panel2", "Panel3"})
-            if (control(m_form, page)->isVisible())
-                visible << QString::fromLatin1(page);
-        return visible;
-    }
-    void press(const char *name) {
-        of(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    }
-
-    QAccessibleInterface *of(const char *name) {
-        return QAccessible::queryAccessibleInterface(control(m_form, name));
-    }
-
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
+    QAccessibleInterface *of(const char *name) const { return accessibleOf(name); }
 };
 
 void TestAccessible::init() {
-
-    m_reader = std::make_unique<Reader>();
-    m_reader->writeLesson(1, "PHP'ye Giri\xfe\r\nilk ders\r\n");
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader({{1, "PHP'ye Giri\xfe\r\nilk ders\r\n"}});
 }
 
 void TestAccessible::controlsHaveTheirRolesAndNames_data() {
@@ -145,7 +125,7 @@ void TestAccessible::pressOnAMissingLessonReportsItAfterTheCallReturns() {
     guard.start();
     of("Label3")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     inCall = false;
-    const BoxSeen seen = recordBoxes([] { QTest::qWait(100); });
+    const BoxSeen seen = recordBoxes([] { deliverPostedEvents(); });
     QVERIFY(!boxInCall);
     QCOMPARE(seen.count, 1);
     QVERIFY(control(m_form, "Panel1")->isVisible());
@@ -163,6 +143,7 @@ void TestAccessible::picturesThatDoNothingHaveNoAction() {
 void TestAccessible::maximisingIsTurnedDown() {
     const QSize before = m_form->size();
     m_form->setWindowState(Qt::WindowMaximized);
+    // Nothing marks the end of what the platform does with the request: it is given 50 ms.
     QTest::qWait(50);
     QVERIFY(!m_form->isMaximized());
     QCOMPARE(m_form->size(), before);
@@ -179,7 +160,7 @@ void TestAccessible::onlyThePressActionActs_data() {
 void TestAccessible::onlyThePressActionActs() {
     QFETCH(QString, action);
     of("Label2")->actionInterface()->doAction(action);
-    QTest::qWait(100);
+    deliverPostedEvents();
     QCOMPARE(visiblePages(), QStringList{u"Panel1"_s});
 }
 
@@ -202,7 +183,7 @@ void TestAccessible::pressOnAHiddenControlDoesNothing() {
     QCOMPARE(before.size(), 1);
     QVERIFY(!control(m_form, "Label2")->isVisible());
     press("Label2");
-    QTest::qWait(100);
+    deliverPostedEvents();
     QCOMPARE(visiblePages(), before);
     QCOMPARE(of("Memo1")->text(QAccessible::Name), fromCourses ? QString() : u"Nesneler"_s);
 }
@@ -247,6 +228,10 @@ void TestAccessible::onlyTheLessonViewCanBeEditedThroughTheReader() {
         // "PHP'ye Giriş": x before it, "PH" replaced by yz, the second P deleted.
         QCOMPARE(edit->toPlainText(),
                  name == QByteArray("Memo1") ? u"xyz"_s + before.mid(3) : before);
+        // And the whole text, as a reader sets it.
+        const QString edited = edit->toPlainText();
+        of(name)->setText(QAccessible::Value, u"yeni metin"_s);
+        QCOMPARE(edit->toPlainText(), name == QByteArray("Memo1") ? u"yeni metin"_s : edited);
     }
 }
 
@@ -333,6 +318,9 @@ void TestAccessible::charactersAreWhereTheyAreDrawn() {
                 QCOMPARE(text->offsetAtPoint({r.right() - 1, r.center().y()}), o);
             }
         }
+        // A line's hard break is where the line ends on the screen: it has a place there too.
+        if (lineShown && end < text->characterCount() && text->text(end, end + 1) == u"\n")
+            QVERIFY2(!text->characterRect(end).isEmpty(), qPrintable(QString::number(end)));
         // Reading order: each line on the screen lies below the one before it, and what is
         // out of view lies outside the window, above it or below it as in the text.
         const int top = text->characterRect(start).top();
@@ -341,6 +329,12 @@ void TestAccessible::charactersAreWhereTheyAreDrawn() {
         ++lines;
     }
     QVERIFY(lines > (view == "Memo1" ? 40 : 3));
+    // The text is Turkish whatever the desktop's language, so that a reader speaks it so.
+    int runStart = -1;
+    int runEnd = -1;
+    QVERIFY(text->attributes(0, &runStart, &runEnd).contains(u"language:tr-TR"_s));
+    QCOMPARE(runStart, 0);
+    QCOMPARE(runEnd, text->characterCount());
     QCOMPARE(text->offsetAtPoint(viewport + QPoint(-5, -5)), -1);
 }
 

@@ -28,7 +28,7 @@ QString qs(std::string_view text) {
 
 } // namespace
 
-class TestCourses final : public QObject {
+class TestCourses final : public ReaderTest {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -48,8 +48,6 @@ private:
     QWidget *page() { return control(m_form, "Panel3"); }
 
     UrlRecorder m_recorder;
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
 };
 
 void TestCourses::initTestCase() {
@@ -62,15 +60,13 @@ void TestCourses::cleanupTestCase() {
 
 void TestCourses::init() {
     m_recorder.opened.clear();
-    m_reader = std::make_unique<Reader>();
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader();
     click(control(m_form, "Label1"));
     QVERIFY(page()->isVisible());
 }
 
 void TestCourses::cleanup() {
-    m_reader.reset();
+    closeReader();
 }
 
 void TestCourses::everyLinkOpensItsAddressOnceAndThePageStays() {
@@ -155,6 +151,10 @@ void TestCourses::announcementIsReadOnlyAndTheOnlyFocusableControl() {
     const QString before = memo2->toPlainText();
     click(memo2);
     QVERIFY(memo2->hasFocus());
+    // Read-only, it still has a caret the keys move, which a screen reader follows line by line.
+    const int caret = memo2->textCursor().position();
+    QTest::keyClick(windowOf(m_form), Qt::Key_Down);
+    QVERIFY(memo2->textCursor().position() > caret);
     for (char key : {'a', 'b'})
         QTest::keyClick(windowOf(m_form), key);
     QTest::keyClick(windowOf(m_form), Qt::Key_Return);

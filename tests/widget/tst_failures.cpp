@@ -50,7 +50,7 @@ protected:
 
 } // namespace
 
-class TestFailures final : public QObject {
+class TestFailures final : public ReaderTest {
     Q_OBJECT
 private slots:
     void init();
@@ -63,20 +63,16 @@ private slots:
     void aThousandFailuresInARowLeaveAWorkingProgramOfTheSameSize();
 
 private:
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
     QPlainTextEdit *m_memo = nullptr;
 };
 
 void TestFailures::init() {
-    m_reader = std::make_unique<Reader>();
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader();
     m_memo = qobject_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
 }
 
 void TestFailures::cleanup() {
-    m_reader.reset();
+    closeReader();
 }
 
 void TestFailures::refusedLessonsChangeNothing_data() {
@@ -125,6 +121,8 @@ void TestFailures::refusedLessonsChangeNothing() {
     const BoxSeen seen = recordBoxes([&] { click(titleOf(m_form, 5)); });
     QCOMPARE(seen.count, 1);
     QCOMPARE(seen.text, message);
+    // Captioned with the title made from the executable's name.
+    QCOMPARE(seen.title, u"tst_failures"_s);
     QVERIFY(control(m_form, "Panel1")->isVisible());
     QVERIFY(!control(m_form, "Panel2")->isVisible());
     QCOMPARE(m_memo->toPlainText(), before);

@@ -9,39 +9,20 @@ using namespace support;
 
 // Presses a screen reader asks for arrive over the bus one after another, faster than the event
 // loop turns: each is carried out later, as a click, and the page may have changed by then.
-class TestQueuedPress final : public QObject {
+class TestQueuedPress final : public ReaderTest {
     Q_OBJECT
 private slots:
     void initTestCase() { accessibility::install(); }
     void init();
-    void cleanup() { m_reader.reset(); }
+    void cleanup() { closeReader(); }
 
     void aPressQueuedBehindAPageChangeDoesNothing_data();
     void aPressQueuedBehindAPageChangeDoesNothing();
-
-private:
-    void press(const char *name) {
-        QAccessible::queryAccessibleInterface(control(m_form, name))
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
-    }
-    QStringList visiblePages() const {
-        QStringList visible;
-        for (const char *page : {"Panel1", "Panel2", "Panel3"})
-            if (control(m_form, page)->isVisible())
-                visible << QString::fromLatin1(page);
-        return visible;
-    }
-
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
+    void aPressOnAControlHiddenWhenAskedDoesNothing();
 };
 
 void TestQueuedPress::init() {
-    m_reader = std::make_unique<Reader>();
-    m_reader->writeLesson(1, "PHP'ye Giri\xfe\r\nilk ders\r\n");
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader({{1, "PHP'ye Giri\xfe\r\nilk ders\r\n"}});
 }
 
 void TestQueuedPress::aPressQueuedBehindAPageChangeDoesNothing_data() {
@@ -73,5 +54,17 @@ void TestQueuedPress::aPressQueuedBehindAPageChangeDoesNothing() {
     QCOMPARE(visiblePages(), QStringList{page});
 }
 
-QTEST_MAIN(TestQueuedPress)
+void TestQueuedPress::aPressOnAControlHiddenWhenAskedDoesNothing() {
+    // The banner leads back to the contents page, but the title pressed right after it was not
+    // on the screen when the reader asked: nobody could have clicked it, whatever the page is
+    // by the time its turn would come.
+    m_form->ShowPage(control(m_form, "Panel3"));
+    press("Image6");
+    press("Label2");
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(visiblePages(), QStringList{u"Panel1"_s});
+}
+
+PHPD_WIDGET_TEST_MAIN(TestQueuedPress)
 #include "tst_queuedpress.moc"

@@ -27,7 +27,7 @@ QString visiblePage(QWidget *form) {
 
 } // namespace
 
-class TestShell final : public QObject {
+class TestShell final : public ReaderTest {
     Q_OBJECT
 private slots:
     void init();
@@ -49,21 +49,15 @@ private slots:
 
 private:
     void trigger(const QString &name);
-
-    std::unique_ptr<Reader> m_reader;
-    TForm1 *m_form = nullptr;
 };
 
 void TestShell::init() {
-    m_reader = std::make_unique<Reader>();
     // A one-lesson course, so that a title can open the lesson page.
-    m_reader->writeLesson(1, "PHP'ye Giri\xfe\r\nbir\r\n");
-    showReader(*m_reader);
-    m_form = m_reader->form.get();
+    openReader({{1, "PHP'ye Giri\xfe\r\nbir\r\n"}});
 }
 
 void TestShell::cleanup() {
-    m_reader.reset();
+    closeReader();
 }
 
 void TestShell::trigger(const QString &name) {

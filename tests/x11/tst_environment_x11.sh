@@ -18,23 +18,40 @@ trap 'rm -rf "$work"' EXIT
 
 # --- No display: started as a user would, with each way the display can be out of reach
 mkdir -m 700 "$work/runtime"
-no_display() { # no_display NAME ENV-ARGUMENTS...: one line naming the display, status 1
-    local name=$1 status
-    shift
+started() { # started ENV-ARGUMENTS...: stderr in $work/stderr, the exit status in $status
     (cd "$course" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "$@" \
         XDG_RUNTIME_DIR="$work/runtime" timeout 20 "$bin") 2>"$work/stderr" >/dev/null
     status=$?
-    check "$name: exit status" "$status" 1
-    check "$name: one line on stderr" "$(wc -l <"$work/stderr")" 1
-    case $(cat "$work/stderr") in
-    *"cannot reach the "*display*) pass "$name: $(cat "$work/stderr")" ;;
-    *) fail "$name: the line does not say so: $(head -c 300 "$work/stderr")" ;;
-    esac
 }
-no_display "a display nobody serves" DISPLAY=:nowhere
-no_display "no DISPLAY at all" -u DISPLAY
-no_display "a Wayland session whose compositor is gone" -u DISPLAY XDG_SESSION_TYPE=wayland \
-    WAYLAND_DISPLAY=phpd-no-compositor
+no_display() { # no_display NAME LINE ENV-ARGUMENTS...: that one line on stderr, status 1
+    local name=$1 line=$2
+    shift 2
+    started "$@"
+    check "$name: exit status" "$status" 1
+    check "$name: the line" "$(cat "$work/stderr")" "$line"
+}
+no_display "a display nobody serves" 'php-dersleri: cannot reach the display ":nowhere"' \
+    DISPLAY=:nowhere
+no_display "no DISPLAY at all" 'php-dersleri: cannot reach the display (DISPLAY is not set)' \
+    -u DISPLAY
+no_display "a Wayland session whose compositor is gone" \
+    'php-dersleri: cannot reach the Wayland display "phpd-no-compositor"' \
+    -u DISPLAY XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=phpd-no-compositor
+no_display "Wayland named, its compositor gone, an X server there" \
+    'php-dersleri: cannot reach the Wayland display "phpd-no-compositor"' \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=phpd-no-compositor DISPLAY=:nowhere
+
+# A platform Qt has no plugin for: not a display out of reach. Qt's own words follow the line,
+# and they name the plugins there are.
+started QT_QPA_PLATFORM=bogus
+check "no such plugin: exit status" "$status" 1
+check "no such plugin: the line" "$(head -n1 "$work/stderr")" \
+    'php-dersleri: the Qt platform plugin "bogus" is missing'
+check "no such plugin: Qt's reason" "$(sed -n 2p "$work/stderr")" \
+    'Could not find the Qt platform plugin "bogus" in ""'
+grep -q '^Available platform plugins are: .*xcb' "$work/stderr" &&
+    pass "no such plugin: the plugins there are" ||
+    fail "no such plugin: Qt's list of plugins is missing: $(head -c 500 "$work/stderr")"
 
 # --- A bare environment (env -i: no LANG, so the "C" locale, ASCII), with only what a session
 # gives every program (the display, HOME, XDG_RUNTIME_DIR, the session bus): the reader starts without a word on stderr, shows a lesson's Turkish

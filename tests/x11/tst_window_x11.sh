@@ -40,6 +40,12 @@ check "window class is the application title" "$class" '"php-dersleri", "php-der
 icons=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
 check "program icon sizes" "$icons" "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) "
 check "caption" "$(xprop -id "$win" _NET_WM_NAME | sed -n 's/.*= //p')" "\"$caption\""
+check "caption for older bars" "$(xprop -id "$win" WM_NAME | sed -n 's/.*= //p')" "\"$caption\""
+# A bar that shows the icon name (icewm's) shows the application title; the others the caption.
+check "task-bar entry" "$(xprop -id "$win" _NET_WM_ICON_NAME | sed -n 's/.*= //p')" '"php-dersleri"'
+# The desktop entry is matched to the window by its class.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$course"/packaging/*.desktop.in)
+check "the desktop entry names the window class" "\"$entry_class\", \"$entry_class\"" "$class"
 
 # --- Ways of ending the program, each must give exit status 0
 click_client 736 537 # "CIKIŞ"
@@ -51,6 +57,8 @@ cp "$bin" "$renamed/LESSONS.V2.EXE"
 start "$renamed/LESSONS.V2.EXE" && {
     check "renamed executable's window class" "$(xprop -id "$win" WM_CLASS | sed -n 's/.*= //p')" \
         '"LESSONS.V2.EXE", "Lessons"'
+    check "renamed executable's task-bar entry" \
+        "$(xprop -id "$win" _NET_WM_ICON_NAME | sed -n 's/.*= //p')" '"Lessons"'
     kill -TERM "$pid"
     finish "renamed executable"
 }

@@ -1,10 +1,11 @@
-# Shared by the X11 tests: results (results.sh), starting the real program and waiting for it to settle,
-# clicking into its window with real input, and waiting for it to end. Source it after setting
-# bin (the program), course (its working directory) and wm (openbox or none).
+# Shared by the X11 tests: results and the program's end (tests/support/endtoend.sh), starting
+# the real program and waiting for it to settle, clicking into its window with real input, and
+# waiting for it to end. Source it after setting bin (the program), course (its working
+# directory) and wm (openbox or none).
 # shellcheck shell=bash
 # shellcheck disable=SC2154 # bin, course and wm are the sourcing test's
 
-. "$(dirname "${BASH_SOURCE[0]}")/results.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/endtoend.sh"
 
 # start [BINARY [WORKING_DIRECTORY [PATH [WRAPPER...]]]]: sets pid and win. A wrapper command
 # (strace, say) runs the program; pid is then the wrapper's.

@@ -57,6 +57,7 @@ private slots:
     void comparingPieceByPiece();
     void capacity_data();
     void capacity();
+    void capacityInBytesIsReachedNotPassed();
 };
 
 void TestLessonText::documentTextIsTheLongWay_data() {
@@ -162,6 +163,14 @@ void TestLessonText::capacity() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, fits);
     QCOMPARE(lessons::fitsView(bytes.toStdString(), Small), fits);
+}
+
+void TestLessonText::capacityInBytesIsReachedNotPassed() {
+    // With lines and runs to spare, the bytes alone decide: as many as the view takes open.
+    constexpr lessons::ViewCapacity bytesOnly{100, 100, 100, 4};
+    const std::string words = QByteArray("abc ").repeated(25).toStdString();
+    QVERIFY(lessons::fitsView(words, bytesOnly));
+    QVERIFY(!lessons::fitsView(words + "a", bytesOnly));
 }
 
 QTEST_APPLESS_MAIN(TestLessonText)

@@ -32,6 +32,10 @@ bool namesPlatform(std::span<char *const> arguments);
 std::string displayFailure(std::string_view program, std::string_view platform,
                            std::string_view waylandDisplay, std::string_view x11Display);
 
+// The first line a start says when Qt has no plugin for the platform asked for (`platform` as
+// for displayFailure). Qt's own words follow it: they name the plugins it has.
+std::string pluginMissing(std::string_view program, std::string_view platform);
+
 // The command line the application object is made from: the program's own, with a chosen
 // platform added as Qt's "-platform NAME". An option binds this process alone, where a variable
 // in the environment would be inherited by every program it starts: the opener of a web
@@ -67,3 +71,5 @@ PlatformArguments choosePlatform(int argc, char **argv);
 // displayFailure for this process: the platform `arguments` name, else QT_QPA_PLATFORM's, and
 // the session's displays.
 std::string displayFailureFor(const PlatformArguments &arguments);
+// pluginMissing for this process, as displayFailureFor.
+std::string pluginMissingFor(const PlatformArguments &arguments);

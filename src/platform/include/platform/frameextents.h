@@ -67,9 +67,16 @@ public:
     // Asks for the client area at `rect` on the screen, past what the toolkit believes it is.
     void configure(const QRect &rect) const;
     // The frame as the windows show it, for a manager that frames the window and announces no
-    // frame (i3): how far the client area lies inside the manager's outermost window. None
-    // where the manager announces its frames, or has not framed the window.
-    std::optional<QMargins> unannouncedFrame() const;
+    // frame (i3, weston's XWayland): how far the client area lies inside what the user sees of
+    // the manager's outermost window, a shadow drawn around it left out. No frame where the
+    // manager announces its frames, or has not framed the window.
+    struct Unannounced {
+        std::optional<QMargins> frame;
+        // The manager has not drawn its frame yet, so its shadow cannot be told from it: ask
+        // again later.
+        bool undrawn = false;
+    };
+    Unannounced unannouncedFrame() const;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 

@@ -70,6 +70,7 @@ private:
     SizeRefusal m_sizeRefusal;
     QMargins m_decorations;
     int m_placementRetries = 0;
+    int m_undrawnLooks = 0;
     bool m_showHeld = false;
     bool m_showHeldOnce = false;
     bool m_placed = false;

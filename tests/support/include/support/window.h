@@ -8,6 +8,7 @@
 #include "support/process.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,9 @@
 #include <QWindow>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace support {
 
@@ -103,6 +106,54 @@ inline void showReader(Reader &reader) {
     QVERIFY(QTest::qWaitForWindowActive(reader.form.get()));
 }
 
+// The base of a widget test class: the reader on a course folder of its own, opened in the
+// test's init() and closed in its cleanup(), and what tests ask of it by name.
+class ReaderTest : public QObject {
+protected:
+    // A new course folder holding `lessons` (number and bytes of each), and the reader shown
+    // on it.
+    void openReader(std::initializer_list<std::pair<int, QByteArray>> lessons = {}) {
+        m_reader = std::make_unique<Reader>();
+        for (const auto &[n, bytes] : lessons)
+            m_reader->writeLesson(n, bytes);
+        showReader(*m_reader);
+        m_form = m_reader->form.get();
+    }
+    void closeReader() {
+        m_form = nullptr;
+        m_reader.reset();
+    }
+
+    // The pages that show, by name: exactly one, unless something is wrong.
+    QStringList visiblePages() const {
+        QStringList visible;
+        for (const char *page : {"Panel1", "Panel2", "Panel3"})
+            if (control(m_form, page)->isVisible())
+                visible << QString::fromLatin1(page);
+        return visible;
+    }
+
+    QAccessibleInterface *accessibleOf(const char *name) const {
+        return QAccessible::queryAccessibleInterface(control(m_form, name));
+    }
+    // The press a screen reader asks for, through the control's accessible action.
+    void press(const char *name) const {
+        accessibleOf(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    std::unique_ptr<Reader> m_reader;
+    TForm1 *m_form = nullptr;
+};
+
+// Delivers every event posted so far (a press a screen reader queued, the click it turns into):
+// a marker posted now arrives after them. What a test then sees is all they did.
+inline void deliverPostedEvents() {
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        qApp, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(delivered);
+}
+
 struct BoxSeen {
     int count = 0;
     QString title;
@@ -131,7 +182,7 @@ inline BoxSeen recordBoxes(const std::function<void()> &action) {
     });
     poll.start();
     action();
-    QTest::qWait(50);
+    deliverPostedEvents();
     return seen;
 }
 
@@ -141,9 +192,12 @@ inline BoxSeen recordBoxes(const std::function<void()> &action) {
 #include "app/apptitle.h"
 
 // A test runs inside the program's own application object, so errors that leave a handler are
-// reported exactly as in the program.
+// reported exactly as in the program. Run by hand it needs no display: the offscreen platform is
+// the default, and a platform named in the environment (the X11 tests name xcb) wins.
 #define PHPD_WIDGET_TEST_MAIN(TestClass)                                                           \
     int main(int argc, char **argv) {                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         Application app(argc, argv);                                                               \
         Application::setApplicationName(applicationTitle(Application::applicationFilePath()));     \
         TestClass test;                                                                            \

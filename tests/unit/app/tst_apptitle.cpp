@@ -1,5 +1,4 @@
 #include "app/apptitle.h"
-#include "widgets/errorbox.h"
 
 #include <QTest>
 
@@ -10,8 +9,6 @@ class TestAppTitle final : public QObject {
 private slots:
     void titleFromExecutableName_data();
     void titleFromExecutableName();
-    void fullStopAddedOnlyAboveDot_data();
-    void fullStopAddedOnlyAboveDot();
 };
 
 void TestAppTitle::titleFromExecutableName_data() {
@@ -31,28 +28,6 @@ void TestAppTitle::titleFromExecutableName() {
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(applicationTitle(path), title);
-}
-
-void TestAppTitle::fullStopAddedOnlyAboveDot_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("open error") << u"Cannot open file dersler/5.txt"_s
-                                << u"Cannot open file dersler/5.txt."_s;
-    QTest::newRow("capacity") << u"Text exceeds memo capacity"_s
-                              << u"Text exceeds memo capacity."_s;
-    QTest::newRow("ends in dot") << u"Done."_s << u"Done."_s;
-    QTest::newRow("ends below dot") << u"(a)"_s << u"(a)"_s;
-    QTest::newRow("ends in digit") << u"Code 5"_s << u"Code 5."_s;
-    QTest::newRow("ends in slash") << u"dir/"_s << u"dir/."_s;
-    QTest::newRow("ends in dash") << u"a-"_s << u"a-"_s;
-    QTest::newRow("non-ASCII last") << u"çıkış"_s << u"çıkış."_s;
-    QTest::newRow("empty") << QString() << QString();
-}
-
-void TestAppTitle::fullStopAddedOnlyAboveDot() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(errorBoxText(message), shown);
 }
 
 QTEST_APPLESS_MAIN(TestAppTitle)

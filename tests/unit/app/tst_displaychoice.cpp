@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class TestDisplayChoice final : public QObject {
@@ -144,6 +145,75 @@ private slots:
                      ::displayFailure(program.toStdString(), platform.toStdString(),
                                       waylandDisplay.toStdString(), x11Display.toStdString())),
                  expected);
+    }
+
+    // The lines this process would say, from its command line and its environment: the
+    // platform its command line names wins over QT_QPA_PLATFORM, which wins over Qt's default.
+    void failureForThisProcess_data() {
+        QTest::addColumn<QByteArray>("chosen");     // added by the program's own choice
+        QTest::addColumn<QByteArray>("argument");   // -platform typed by the user
+        QTest::addColumn<QByteArray>("qtPlatform"); // QT_QPA_PLATFORM; "-" unset
+        QTest::addColumn<QByteArray>("waylandDisplay");
+        QTest::addColumn<QByteArray>("x11Display");
+        QTest::addColumn<QByteArray>("unreachable");
+        QTest::addColumn<QByteArray>("missing");
+        auto row = [](const char *name, const char *chosen, const char *argument,
+                      const char *qtPlatform, const char *wayland, const char *x11,
+                      const char *unreachable, const char *missing) {
+            QTest::newRow(name) << QByteArray(chosen) << QByteArray(argument)
+                                << QByteArray(qtPlatform) << QByteArray(wayland) << QByteArray(x11)
+                                << QByteArray(unreachable) << QByteArray(missing);
+        };
+        row("nothing named", "", "", "-", "wayland-2", ":4",
+            "php-dersleri: cannot reach the display \":4\"",
+            "php-dersleri: the Qt platform plugin \"xcb\" is missing");
+        row("QT_QPA_PLATFORM wayland", "", "", "wayland", "wayland-2", ":4",
+            "php-dersleri: cannot reach the Wayland display \"wayland-2\"",
+            "php-dersleri: the Qt platform plugin \"wayland\" is missing (Debian's package "
+            "qt6-wayland)");
+        row("QT_QPA_PLATFORM wayland, no WAYLAND_DISPLAY", "", "", "wayland", "-", ":4",
+            "php-dersleri: cannot reach the Wayland display (WAYLAND_DISPLAY is not set)",
+            "php-dersleri: the Qt platform plugin \"wayland\" is missing (Debian's package "
+            "qt6-wayland)");
+        row("QT_QPA_PLATFORM names another", "", "", "bogus", "wayland-2", ":4",
+            "php-dersleri: cannot reach the display (platform \"bogus\")",
+            "php-dersleri: the Qt platform plugin \"bogus\" is missing");
+        row("the program's choice over QT_QPA_PLATFORM", "wayland", "", "xcb", "wayland-2", ":4",
+            "php-dersleri: cannot reach the Wayland display \"wayland-2\"",
+            "php-dersleri: the Qt platform plugin \"wayland\" is missing (Debian's package "
+            "qt6-wayland)");
+        row("the user's -platform over QT_QPA_PLATFORM", "", "xcb:nodbus", "wayland", "wayland-2",
+            ":4", "php-dersleri: cannot reach the display \":4\"",
+            "php-dersleri: the Qt platform plugin \"xcb\" is missing");
+    }
+    void failureForThisProcess() {
+        QFETCH(QByteArray, chosen);
+        QFETCH(QByteArray, argument);
+        QFETCH(QByteArray, qtPlatform);
+        QFETCH(QByteArray, waylandDisplay);
+        QFETCH(QByteArray, x11Display);
+        QFETCH(QByteArray, unreachable);
+        QFETCH(QByteArray, missing);
+        const std::array<std::pair<const char *, QByteArray>, 3> environment{
+            {{"QT_QPA_PLATFORM", qtPlatform},
+             {"WAYLAND_DISPLAY", waylandDisplay},
+             {"DISPLAY", x11Display}}};
+        for (const auto &[name, value] : environment) {
+            if (value == "-")
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+        std::vector<char *> argv{const_cast<char *>("/usr/bin/php-dersleri")};
+        if (!argument.isEmpty()) {
+            argv.push_back(const_cast<char *>("-platform"));
+            argv.push_back(argument.data());
+        }
+        const PlatformArguments arguments(int(argv.size()), argv.data(), chosen.toStdString());
+        QCOMPARE(QByteArray::fromStdString(displayFailureFor(arguments)), unreachable);
+        QCOMPARE(QByteArray::fromStdString(pluginMissingFor(arguments)), missing);
+        for (const auto &[name, value] : environment)
+            qunsetenv(name);
     }
 };
 

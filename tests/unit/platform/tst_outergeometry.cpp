@@ -88,7 +88,8 @@ private slots:
     // when the entry is empty). Openbox's frame at 100 %: 1, 20, 1, 1; a second theme's 2, 19,
     // 2, 2. A step is "frame L T R B"; "framed" (taken into a manager's frame) or "unframed"
     // (given back to the root window); "server X,Y" (the client's position as the server
-    // reports it, out of a frame) or "manager X,Y" (as the manager tells it).
+    // reports it, out of a frame) or "manager X,Y" (as the manager tells it); "enlarged" (made
+    // full screen or maximised by the manager) or "restored" (given back its own size).
     void followsTheFrameUntilTheUserMovesIt_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("placements");
@@ -133,6 +134,18 @@ private slots:
                       "manager 402,319", "unframed", "server 402,319", "framed", "frame 1 20 1 1"})
             << lines({"1,20 798x579", none, none, none, none, none, none, none, "2,19 796x579",
                       none, none, none, none, none, none});
+        // Where the manager puts the window back from full screen is its own doing: the window
+        // goes back to its place with the next frame, even when another manager takes it first.
+        QTest::newRow("restored elsewhere by the manager, then the manager is replaced")
+            << lines({"frame 1 20 1 1", "framed", "manager 1,20", "enlarged", "manager 0,0",
+                      "restored", "manager 150,100", "unframed", "server 150,100", "framed",
+                      "frame 2 19 2 2"})
+            << lines({"1,20 798x579", none, none, none, none, none, none, none, none, none,
+                      "2,19 796x579"});
+        QTest::newRow("restored elsewhere by the manager, then framed anew as before")
+            << lines({"frame 1 20 1 1", "framed", "manager 1,20", "enlarged", "restored",
+                      "manager 150,100", "frame 1 20 1 1"})
+            << lines({"1,20 798x579", none, none, none, none, none, "1,20 798x579"});
         QTest::newRow(
             "moved by the user under a manager that frames nothing, then framed by another")
             << lines({"frame 0 0 0 0", "server 0,0", "server 250,140", "framed", "frame 1 20 1 1"})
@@ -154,6 +167,8 @@ private slots:
                                  .arg(client->y())
                                  .arg(client->width())
                                  .arg(client->height());
+            } else if (words[0] == u"enlarged" || words[0] == u"restored") {
+                placement.enlarged(words[0] == u"enlarged");
             } else if (words[0] == u"framed" || words[0] == u"unframed") {
                 placement.reparented(words[0] == u"framed");
             } else {
