@@ -27,7 +27,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 check "Package" "$(field Package)" php-dersleri
 check "Version" "$(field Version)" "$version"
 check "Section" "$(field Section)" education
-check "Recommends" "$(field Recommends)" "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation"
+check "Recommends" "$(field Recommends)" "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation, qt6-wayland"
 check "Suggests" "$(field Suggests)" xdg-utils
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] && pass "Maintainer: $(field Maintainer)" ||
     fail "Maintainer is not 'Name <address>': $(field Maintainer)"
