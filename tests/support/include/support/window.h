@@ -151,7 +151,7 @@ inline void deliverPostedEvents() {
     bool delivered = false;
     QMetaObject::invokeMethod(
         qApp, [&delivered] { delivered = true; }, Qt::QueuedConnection);
-    QTRY_VERIFY(delivered);
+    QVERIFY(QTest::qWaitFor([&] { return delivered; }));
 }
 
 struct BoxSeen {
