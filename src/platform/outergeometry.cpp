@@ -43,9 +43,18 @@ std::optional<QRect> OuterPlacement::frameKnown(const QMargins &frame, qreal dev
     const QRect client = clientGeometry(m_outer, frame, r);
     m_frame = frame;
     m_newManager = false;
-    // Where the server puts the client area, as Qt rounds each of these on its own.
-    m_target = QRect(qRound(client.x() * r), qRound(client.y() * r), qRound(client.width() * r),
-                     qRound(client.height() * r));
+    // At a whole ratio every edge of the outer rectangle is a device pixel, so the frame can
+    // cover it exactly; the client then goes where no logical rectangle takes it when a frame
+    // edge is odd (openbox at 200 %), and Qt's rounding of `client` is one pixel over. At other
+    // ratios the client goes where Qt puts `client`, rounding each of these on its own.
+    if (r == std::round(r))
+        m_target =
+            QRect(qRound(m_outer.x() * r) + frame.left(), qRound(m_outer.y() * r) + frame.top(),
+                  qRound(m_outer.width() * r) - frame.left() - frame.right(),
+                  qRound(m_outer.height() * r) - frame.top() - frame.bottom());
+    else
+        m_target = QRect(qRound(client.x() * r), qRound(client.y() * r), qRound(client.width() * r),
+                         qRound(client.height() * r));
     m_arrived = m_position == m_target.topLeft();
     return client;
 }

@@ -228,6 +228,11 @@ void WindowPlacement::placeInFrame(const QMargins &frame) {
     if (!client)
         return;
     setClientGeometry(m_window, *client);
+    const qreal r = windowPixelRatio(m_window);
+    const QRect rounded(qRound(client->x() * r), qRound(client->y() * r),
+                        qRound(client->width() * r), qRound(client->height() * r));
+    if (m_placement.target() != rounded)
+        placeClientInDevicePixels(m_window, m_placement.target());
     if (m_placementCheck) {
         m_placementRetries = 0;
         m_placementCheck->start();

@@ -50,6 +50,8 @@ public:
     void enlarged(bool on);
 
     bool movedByUser() const { return m_movedByUser; }
+    // Where the client area goes on the screen, in device pixels, for the last frame known.
+    const QRect &target() const { return m_target; }
 
 private:
     void noticeUserMove(const QMargins &frame);
