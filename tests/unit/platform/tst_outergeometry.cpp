@@ -1,4 +1,5 @@
 #include "platform/outergeometry.h"
+#include "platform/outerplacement.h"
 
 #include <QTest>
 

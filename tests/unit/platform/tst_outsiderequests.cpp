@@ -1,4 +1,4 @@
-#include "platform/outergeometry.h"
+#include "platform/outerplacement.h"
 #include "platform/outsiderequests.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/outergeometry.h"
+#include "platform/outerplacement.h"
 #include "platform/outsiderequests.h"
 
 #include <QMargins>
