@@ -4,6 +4,7 @@
 
 #include "ana/framelayout.h"
 #include "lessons/catalogue.h"
+#include "platform/outergeometry.h"
 #include "platform/windowplacement.h"
 #include "widgets/picture.h"
 

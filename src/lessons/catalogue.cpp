@@ -137,4 +137,10 @@ std::span<const LessonTitle> lessonCatalogue() {
     return Catalogue;
 }
 
+const LessonTitle *lessonTitle(int lesson) {
+    if (lesson < FirstLesson || lesson > LastLesson)
+        return nullptr;
+    return &Catalogue[static_cast<std::size_t>(lesson - FirstLesson)];
+}
+
 } // namespace lessons

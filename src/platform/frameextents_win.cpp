@@ -215,6 +215,8 @@ std::optional<QRect> FrameWatch::clientOnScreen() const {
 
 void FrameWatch::configure(const QRect &) const {}
 
+void placeClientInDevicePixels(QWidget *, const QRect &) {}
+
 FrameWatch::Unannounced FrameWatch::unannouncedFrame() const {
     return {};
 }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -27,6 +28,9 @@ constexpr int FrameLearntMs = 100;
 // How often a frame not drawn yet is looked at again, FrameLearntMs apart, before the window is
 // left where it is.
 constexpr int UndrawnLooks = 50;
+
+// Read by the window's accessible interfaces, which see no more of this layer than its window.
+constexpr char DeviceGeometryProperty[] = "phpdDeviceGeometry";
 
 constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -230,6 +234,20 @@ void WindowPlacement::placeInFrame(const QMargins &frame) {
     if (!client)
         return;
     setClientGeometry(m_window, *client);
+    const qreal r = windowPixelRatio(m_window);
+    const QRect rounded(qRound(client->x() * r), qRound(client->y() * r),
+                        qRound(client->width() * r), qRound(client->height() * r));
+    // Qt still holds its rounding of the logical geometry: the window's accessible extents are
+    // to be the ones on the screen, for as long as the window keeps that geometry.
+    QWindow *handle = m_window->windowHandle();
+    if (m_placement.target() != rounded) {
+        placeClientInDevicePixels(m_window, m_placement.target());
+        if (handle)
+            handle->setProperty(DeviceGeometryProperty,
+                                QVariantList{handle->geometry(), m_placement.target()});
+    } else if (handle) {
+        handle->setProperty(DeviceGeometryProperty, QVariant());
+    }
     if (m_placementCheck) {
         m_placementRetries = 0;
         m_placementCheck->start();

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 PHP Dersleri Team
 // SPDX-License-Identifier: MIT
-#include "platform/outergeometry.h"
+#include "platform/outerplacement.h"
 #include "platform/outsiderequests.h"
 
 #include <QTest>

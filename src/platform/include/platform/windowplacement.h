@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/outergeometry.h"
+#include "platform/outerplacement.h"
 #include "platform/outsiderequests.h"
 
 #include <QMargins>

@@ -37,9 +37,8 @@ inline QWidget *control(QWidget *form, const char *name) {
 
 // The title that opens `lesson` on the contents page.
 inline QWidget *titleOf(QWidget *form, int lesson) {
-    for (const lessons::LessonTitle &t : lessons::lessonCatalogue())
-        if (t.lesson == lesson)
-            return control(form, QByteArray("Label" + QByteArray::number(t.label)).constData());
+    if (const lessons::LessonTitle *t = lessons::lessonTitle(lesson))
+        return control(form, QByteArray("Label" + QByteArray::number(t->label)).constData());
     qFatal("no lesson %d", lesson);
 }
 
