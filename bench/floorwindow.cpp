@@ -47,7 +47,8 @@ void FloorWindow::setVisible(bool visible) {
     }
     for (const framelayout::FooterText &t : framelayout::FooterTexts)
         addText(QStringView(t.text).toString(),
-                t.face == framelayout::FooterFace::Bold ? m_styles.footerBold : m_styles.footer,
+                t.face == framelayout::FooterFace::Bold ? m_styles.verdana13Bold
+                                                        : m_styles.verdana13,
                 {t.left, t.top}, Qt::white, rect());
     // The titles overlap where two share a row: the later control name lies on top.
     std::vector<const lessons::LessonTitle *> titles;

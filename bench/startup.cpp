@@ -104,7 +104,7 @@ int floor(int argc, char **argv, const char *verdana = nullptr, const char *aria
 // The reader starts as its own main() does.
 int reader(int argc, char **argv) {
     Application app(argc, argv);
-    prepareApplication(app);
+    prepareApplication();
     TForm1 form;
     nameTaskBarEntry(form);
     QObject::connect(&form, &TForm1::firstFrameShown, &app, [&app] { giveProgramIcon(app); });

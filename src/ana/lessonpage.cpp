@@ -13,9 +13,9 @@
 
 void TForm1::createLessonPage() {
     // The lesson's lines at the layout's line height of its font, on every font engine.
-    Memo1 = new TextView(m_styles.footer.font, m_styles.footer.lineHeight, m_styles.pageColour,
-                         m_styles.windowText, TextView::Wrap::WordsThenAnywhere,
-                         TextView::VerticalBar::Always, Panel2);
+    Memo1 = new TextView(m_styles.verdana13.font, m_styles.verdana13.lineHeight,
+                         m_styles.pageColour, m_styles.windowText,
+                         TextView::Wrap::WordsThenAnywhere, TextView::VerticalBar::Always, Panel2);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(0, 0, 793, 441);
     // Unnamed, a screen reader reviews the bar as nothing more than "scroll bar".

@@ -16,7 +16,7 @@ int main(int argc, char **argv) {
     Application app(arguments.argc(), arguments.argv());
     utf8.reset();
     connecting.connected();
-    prepareApplication(app);
+    prepareApplication();
     TForm1 Form1;
     nameTaskBarEntry(Form1);
     QObject::connect(&Form1, &TForm1::firstFrameShown, &app, [&app] { giveProgramIcon(app); });

@@ -13,9 +13,16 @@ namespace {
 // telling it with WM_ENDSESSION. Once that message is answered the system may end the process at
 // any moment, with whatever status it likes, so the program closes its window and ends itself
 // there, with status 0, as after any other close.
-class EndSessionFilter final : public QAbstractNativeEventFilter {
+class EndSessionFilter final : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit EndSessionFilter(QWidget *mainWindow) : m_mainWindow(mainWindow) {}
+    // Owned by the SessionEnd that makes it, and taken off the application with it.
+    EndSessionFilter(QWidget *mainWindow, QObject *owner)
+        : QObject(owner), m_mainWindow(mainWindow) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~EndSessionFilter() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    EndSessionFilter(const EndSessionFilter &) = delete;
+    EndSessionFilter &operator=(const EndSessionFilter &) = delete;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override {
         if (eventType != "windows_generic_MSG")
@@ -31,20 +38,13 @@ private:
     QWidget *m_mainWindow;
 };
 
-EndSessionFilter *g_filter = nullptr;
-
 } // namespace
 
 // Windows tells a starting program nothing it must catch before its window exists.
 void SessionEnd::catchSignals() {}
 
 SessionEnd::SessionEnd(QWidget *mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow) {
-    g_filter = new EndSessionFilter(m_mainWindow);
-    QCoreApplication::instance()->installNativeEventFilter(g_filter);
+    new EndSessionFilter(m_mainWindow, this);
 }
 
-SessionEnd::~SessionEnd() {
-    QCoreApplication::instance()->removeNativeEventFilter(g_filter);
-    delete g_filter;
-    g_filter = nullptr;
-}
+SessionEnd::~SessionEnd() = default;

@@ -172,13 +172,7 @@ void WindowPlacement::learnFrame() {
 }
 
 void WindowPlacement::fitDecorations() {
-    if (!onWayland() || !m_window->windowHandle())
-        return;
-    const QMargins decorations = m_window->windowHandle()->frameMargins();
-    if (decorations == m_decorations)
-        return;
-    m_decorations = decorations;
-    m_window->setFixedSize(m_outer.size().shrunkBy(decorations));
+    m_decorations = fitOwnDecorations(m_window, m_outer.size(), m_decorations);
 }
 
 void WindowPlacement::watchFrame() {
@@ -269,12 +263,12 @@ void setClientGeometry(QWidget *window, const QRect &client) {
     window->setGeometry(client);
 }
 
-QMargins fitOwnDecorations(QWidget *window, const QSize &outer) {
+QMargins fitOwnDecorations(QWidget *window, const QSize &outer, const QMargins &fitted) {
     // On X11 Qt's frame margins are the window manager's frame, already allowed for.
     if (!onWayland() || !window->windowHandle())
-        return {};
+        return fitted;
     const QMargins decorations = window->windowHandle()->frameMargins();
-    if (!decorations.isNull())
+    if (decorations != fitted)
         window->setFixedSize(outer.shrunkBy(decorations));
     return decorations;
 }

@@ -13,7 +13,7 @@
 
 int main(int argc, char **argv) {
     Application app(argc, argv);
-    prepareApplication(app);
+    prepareApplication();
     TForm1 Form1;
     nameTaskBarEntry(Form1);
     QObject::connect(&Form1, &TForm1::firstFrameShown, &app, [&app] { giveProgramIcon(app); });

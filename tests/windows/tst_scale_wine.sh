@@ -3,8 +3,10 @@
 # The window at 100, 125, 150 and 200 % (LogPixels 96, 120, 144, 192), as Windows reports it:
 # the outer rectangle (GetWindowRect) exactly at 0,0 and the scale times 800 x 600 device pixels,
 # a dialog frame whose title bar shows no icon (read from the screen), and the per-monitor DPI
-# awareness that the manifest and Qt both ask for. Run it inside with-x11-session on a screen
-# of 1800 x 1400 at least.
+# awareness that the manifest and Qt both ask for. Then the running window told of a new scale
+# (WM_DPICHANGED, as Windows sends it when the window reaches a monitor of another scale) and
+# dragged by its title bar with real X input: the window takes the new device rectangle, and
+# stays where the user puts it. Run it inside with-x11-session on a screen of 1800 x 1400 at least.
 # shellcheck source-path=SCRIPTDIR
 set -uo pipefail
 exe=$(realpath "$1")
@@ -20,6 +22,30 @@ make_prefix 1700x1300 || {
     summary
     exit
 }
+
+# dpi_changed DPI LEFT TOP WIDTH HEIGHT: the window told that its scale is now DPI, with the
+# rectangle Windows suggests; prints its outer rectangle once it has answered.
+dpi_changed() { wintool dpichanged "$caption" "$@"; }
+
+# --- The running window: a scale change, a drag by its title bar (at 100 %, the prefix's own)
+start "$exe" "$course" || { summary; exit; }
+# Windows suggests a rectangle of its own (here one that moved with the monitor's origin): the
+# window keeps the layout's place, the corner, and takes the layout's size in the new pixels.
+check "after a change to 150 %, the outer rectangle" "$(dpi_changed 144 100 100 1200 900)" \
+    "0 0 1200 900"
+check "and back to 100 %" "$(dpi_changed 96 100 100 800 600)" "0 0 800 600"
+# Dragged by the caption from 300,10 to 500,210 of the Wine desktop, in steps, as a hand does.
+read -r dx dy < <(desktop_origin)
+xdotool mousemove $((dx + 300)) $((dy + 10)) mousedown 1 \
+    mousemove $((dx + 350)) $((dy + 60)) mousemove $((dx + 450)) $((dy + 160)) \
+    mousemove $((dx + 500)) $((dy + 210)) mouseup 1
+check "dragged by the title bar, it stays where it is put" \
+    "$(wintool rect "$caption" 200 200 800 600)" "200 200 800 600"
+# Moved by the user, the window goes where Windows suggests, in the new size.
+check "moved, then changed to 150 %, where Windows suggests" "$(dpi_changed 144 300 250 1200 900)" \
+    "300 250 1200 900"
+wintool close "$caption"
+finish "the window moved and scaled"
 
 for dpi in 96 120 144 192; do
     wine_run reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \

@@ -3,7 +3,8 @@
 # inside with-x11-session after setting tools (the folder of wintool.exe) and work (a scratch
 # folder that the caller removes).
 # shellcheck shell=bash source-path=SCRIPTDIR
-# work and tools come from the caller; pid, geometry, client_x and client_y are set here for it.
+# work and tools come from the caller; pid, watcher, geometry, client_x and client_y are set here
+# for it.
 # shellcheck disable=SC2154,SC2034
 
 # shellcheck source=../support/endtoend.sh
@@ -15,18 +16,34 @@ export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 wine_env() { HOME="$work/home" "$@"; }
 wine_run() { wine_env wine "$@"; }
-wintool() { wine_run "$tools/wintool.exe" "$@" 2>/dev/null | tr -d '\r'; }
+# wintool ARGS...: tests/windows/wintool.exe. Where it fails, or where a count comes back empty,
+# its status and its complaints (Wine's errors among them) go to the error output, so that a
+# failed check shows why its answer is missing.
+wintool() {
+    local out status
+    out=$(WINEDEBUG=err+all wine_run "$tools/wintool.exe" "$@" 2>"$work/wintool.err")
+    status=$?
+    [ -z "$out" ] || printf '%s\n' "$out" | tr -d '\r'
+    if [ "$status" -ne 0 ] || { [ -z "$out" ] && [ "$1" = count ]; }; then
+        { echo "wintool $*: status $status"; tail -n 5 "$work/wintool.err"; } >&2
+    fi
+    return "$status"
+}
 
 # make_prefix WxH: a new prefix with a virtual desktop of that size (1000 x 740 holds the window
 # at 100 %), so that Wine draws the window frames itself, the Windows way; and the layout's fonts.
+# Says which step failed, if one does.
 make_prefix() {
-    mkdir -p "$work/home"
-    wine_env wineboot --init >"$work/wineboot.log" 2>&1
-    wine_run reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-    wine_run reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$1" /f \
-        >/dev/null 2>&1
-    wine_run reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
-        >/dev/null 2>&1
+    mkdir -p "$work/home" "$WINEPREFIX"
+    # The server first, persistent: every process of start-up is its client, and it does not end
+    # on its own between them.
+    wine_env wineserver --persistent </dev/null >/dev/null 2>&1 ||
+        { echo "make_prefix: the Wine server did not start" >&2; return 1; }
+    wine_env wineboot --init >"$work/wineboot.log" 2>&1 ||
+        { echo "make_prefix: wineboot --init failed" >&2; cat "$work/wineboot.log" >&2; return 1; }
+    setting 'HKCU\Software\Wine\Explorer' Desktop REG_SZ Default &&
+        setting 'HKCU\Software\Wine\Explorer\Desktops' Default REG_SZ "$1" &&
+        setting 'HKCU\Software\Wine\WineDbg' ShowCrashDialog REG_DWORD 0 || return 1
     # The look-alikes Linux uses, under the names the layout asks for.
     local fonts="$WINEPREFIX/drive_c/windows/Fonts" rename dejavu liberation face
     rename="$(dirname "${BASH_SOURCE[0]}")/rename-font"
@@ -35,20 +52,33 @@ make_prefix() {
     for face in ":Regular:" "-Bold:Bold:b" "-Oblique:Italic:i" "-BoldOblique:Bold Italic:z"; do
         IFS=: read -r file style suffix <<<"$face"
         "$rename" "$dejavu/DejaVuSans$file.ttf" "$fonts/verdana$suffix.ttf" Verdana "$style" ||
-            { echo "make_prefix: no $dejavu/DejaVuSans$file.ttf" >&2; return 1; }
+            { echo "make_prefix: $dejavu/DejaVuSans$file.ttf not installed" >&2; return 1; }
     done
     for face in "Regular:Regular:" "Bold:Bold:bd" "Italic:Italic:i" "BoldItalic:Bold Italic:bi"; do
         IFS=: read -r file style suffix <<<"$face"
         "$rename" "$liberation/LiberationSans-$file.ttf" "$fonts/arial$suffix.ttf" Arial "$style" ||
-            { echo "make_prefix: no $liberation/LiberationSans-$file.ttf" >&2; return 1; }
+            { echo "make_prefix: $liberation/LiberationSans-$file.ttf not installed" >&2
+              return 1; }
     done
     # Wine draws the frame's buttons with its own Marlett.
-    cp /usr/share/wine/fonts/marlett.ttf "$fonts/" || return 1
-    # The desktop setting holds for desktops made from now on: end the one that start-up made.
+    cp /usr/share/wine/fonts/marlett.ttf "$fonts/" ||
+        { echo "make_prefix: no Marlett" >&2; return 1; }
+    # The desktop setting holds for desktops made from now on: end the one that start-up made,
+    # with the server. Every process ends first, so that the server, with nothing left to end,
+    # saves the registry and ends at once: `wineserver --kill` waits 10.5 s for that, then kills
+    # the server outright, and the settings are lost with it.
+    wine_env wineboot --kill --shutdown >/dev/null 2>&1 ||
+        { echo "make_prefix: start-up's programs did not end" >&2; return 1; }
     wine_env wineserver --kill
     wine_env wineserver --wait
     # Kept running between the programs of one test, which then start in a fraction of a second.
-    wine_env wineserver --persistent </dev/null >/dev/null 2>&1
+    wine_env wineserver --persistent </dev/null >/dev/null 2>&1 ||
+        { echo "make_prefix: the Wine server did not start again" >&2; return 1; }
+}
+
+setting() { # setting KEY NAME TYPE DATA: a registry value of the prefix
+    wine_run reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1 ||
+        { echo "make_prefix: the setting $1\\$2 was refused" >&2; return 1; }
 }
 
 end_prefix() { wine_env wineserver --kill 2>/dev/null || true; }
@@ -70,7 +100,21 @@ start() {
     (cd "$dir" && exec env "$@" HOME="$work/home" WINEDEBUG=trace+file wine "$exe" \
         2>"$work/trace") &
     pid=$!
-    settle || return 1
+    settle && watch_exit
+}
+
+# watch_exit: from now on, wintool holds the program's process and writes how it ends, as
+# Windows reports it, to $work/exitcode (finish reads it); sets watcher.
+watch_exit() {
+    wine_run "$tools/wintool.exe" exitcode "$caption" >"$work/exitcode" 2>/dev/null &
+    watcher=$!
+    for _ in $(seq 200); do
+        grep -q '^watching' "$work/exitcode" && return
+        kill -0 "$watcher" 2>/dev/null || break
+        sleep 0.05
+    done
+    fail "the program's end is not watched"
+    return 1
 }
 
 # settle: the window is up and drawn; its client area is located on the X screen.
@@ -92,8 +136,15 @@ click_client() { # click_client X Y: a left click at client coordinates
     sleep 0.3
 }
 
-# finish NAME: as in endtoend.sh, with the longer wait that Wine needs to end a process.
-finish() { finish_within "$1" 10; }
+# finish NAME: the program ($pid) ends by itself within 10 s, the longer wait that Wine needs,
+# with status 0 as Windows reports it. Not Wine's own status: its server kills the Linux process
+# of a program that has ended but is slow to go (a loaded machine), which then reads as SIGKILL.
+finish() {
+    ends_within "$1" 10 "$pid" && true
+    # The watcher's last line comes as soon as the process has ended.
+    ends_within "$1: its watcher" 10 "$watcher" && true
+    check "$1: exit status" "$(tr -d '\r' <"$work/exitcode" | sed -n 's/^exit //p')" 0
+}
 
 # boxes: how many error boxes (captioned with the application title) are up
 boxes() { wintool count "$1"; }

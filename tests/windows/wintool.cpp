@@ -18,9 +18,19 @@
 //   wintool shortcut LNK     a shortcut's description, target and working folder, one a line
 //   wintool reg KEY VALUE    a string or number under HKEY_LOCAL_MACHINE\KEY, UTF-8 (the 64-bit
 //   view)
+//   wintool rect TITLE [LEFT TOP WIDTH HEIGHT]
+//                            that window's outer rectangle (GetWindowRect): left top width height;
+//                            given one, waits (5 s at most) for the window to have it
+//   wintool exitcode TITLE   watches the process of that window: prints "watching" once it holds
+//                            the process, then "exit N" with its exit status once it has ended
+//   wintool dpichanged TITLE DPI LEFT TOP WIDTH HEIGHT
+//                            tells that window its monitor's scale changed (WM_DPICHANGED, as
+//                            Windows sends it) with the rectangle Windows would suggest, and
+//                            prints its outer rectangle once the message is answered
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -260,6 +270,91 @@ int registryValue(const char *key, const char *value) {
     return 0;
 }
 
+void printRect(HWND window) {
+    RECT outer{};
+    ::GetWindowRect(window, &outer);
+    std::printf("%ld %ld %ld %ld\n", outer.left, outer.top, outer.right - outer.left,
+                outer.bottom - outer.top);
+}
+
+bool hasRect(HWND window, char **wanted) {
+    RECT outer{};
+    ::GetWindowRect(window, &outer);
+    return outer.left == std::atol(wanted[0]) && outer.top == std::atol(wanted[1]) &&
+           outer.right - outer.left == std::atol(wanted[2]) &&
+           outer.bottom - outer.top == std::atol(wanted[3]);
+}
+
+int rect(const char *title, char **wanted) {
+    HWND window = waitFor(title);
+    if (!window)
+        return 1;
+    for (int i = 0; wanted && i < 100 && !hasRect(window, wanted); ++i)
+        ::Sleep(50);
+    printRect(window);
+    return 0;
+}
+
+// The suggested rectangle goes with the message by address, so it is written into the window's
+// own process: a message of another program is not copied across for it.
+int dpiChanged(const char *title, char **args) {
+    HWND window = waitFor(title);
+    if (!window)
+        return 1;
+    const UINT dpi = static_cast<UINT>(std::atoi(args[0]));
+    const int left = std::atoi(args[1]);
+    const int top = std::atoi(args[2]);
+    const RECT suggested{left, top, left + std::atoi(args[3]), top + std::atoi(args[4])};
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(window, &pid);
+    HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) {
+        std::fprintf(stderr, "wintool: cannot open process %lu (error %lu)\n", pid,
+                     ::GetLastError());
+        return 1;
+    }
+    void *remote = ::VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE,
+                                    PAGE_READWRITE);
+    int status = 1;
+    if (remote && ::WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)) {
+        DWORD_PTR answer = 0;
+        if (::SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                                  reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 30000, &answer)) {
+            printRect(window);
+            status = 0;
+        }
+    }
+    if (status)
+        std::fprintf(stderr, "wintool: WM_DPICHANGED not delivered (error %lu)\n",
+                     ::GetLastError());
+    if (remote)
+        ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    ::CloseHandle(process);
+    return status;
+}
+
+// Windows' own word on how a process ended: Wine's server kills the Linux process of one that
+// has ended but is slow to go (a loaded machine), and its Linux status then says SIGKILL.
+int exitCode(const char *title) {
+    HWND window = waitFor(title);
+    if (!window)
+        return 1;
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(window, &pid);
+    HANDLE process = ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (!process)
+        return 1;
+    std::printf("watching\n");
+    std::fflush(stdout);
+    DWORD code = 0;
+    ::WaitForSingleObject(process, INFINITE);
+    ::GetExitCodeProcess(process, &code);
+    ::CloseHandle(process);
+    std::printf("exit %lu\n", code);
+    std::fflush(stdout);
+    return 0;
+}
+
 int clipboard() {
     if (!::OpenClipboard(nullptr))
         return 1;
@@ -308,7 +403,17 @@ int main(int argc, char **argv) {
         return shortcut(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "reg") == 0)
         return registryValue(argv[2], argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], "rect") == 0)
+        return rect(argv[2], nullptr);
+    if (argc == 7 && std::strcmp(argv[1], "rect") == 0)
+        return rect(argv[2], argv + 3);
+    if (argc == 3 && std::strcmp(argv[1], "exitcode") == 0)
+        return exitCode(argv[2]);
+    if (argc == 8 && std::strcmp(argv[1], "dpichanged") == 0)
+        return dpiChanged(argv[2], argv + 3);
     std::fprintf(stderr, "usage: wintool find|count|closebox|icons|captionicon|text|close TITLE |"
-                         " wintool clipboard | wintool shortcut LNK\n");
+                         " wintool clipboard | wintool shortcut LNK | wintool reg KEY VALUE |"
+                         " wintool rect TITLE [L T W H] | wintool exitcode TITLE | wintool "
+                         "dpichanged TITLE DPI L T W H\n");
     return 2;
 }

@@ -13,6 +13,11 @@ namespace accessibility {
 // does; pictures that act as buttons or, doing nothing, images. Call before the first window.
 void install();
 
+// Makes `window` the application's frame to a screen reader, named by its caption, where Qt
+// would call a plain top-level widget a filler. Before its interface is first asked for: from
+// the window's constructor.
+void setApplicationWindow(QWidget *window);
+
 // Tells the reader that `page` is now the one on the screen, with its name, as a focus event:
 // the keyboard focus itself stays where it is.
 void announcePage(QWidget *page);

@@ -50,6 +50,9 @@ public:
 private:
     TextView *view() const;
     QTextCursor cursorAt(int offset) const;
+    // The screen line that holds `offset`: its first character and the first of the next line
+    // with text (of the next line, for an empty one).
+    QPair<int, int> lineAt(int offset) const;
     QString boundedText(int offset, QAccessible::TextBoundaryType boundaryType, int step,
                         int *startOffset, int *endOffset) const;
 };

@@ -145,6 +145,15 @@ protected:
     TForm1 *m_form = nullptr;
 };
 
+// Delivers every event posted so far (a press a screen reader queued, the click it turns into):
+// a marker posted now arrives after them. What a test then sees is all they did.
+inline void deliverPostedEvents() {
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        qApp, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    QVERIFY(QTest::qWaitFor([&] { return delivered; }));
+}
+
 struct BoxSeen {
     int count = 0;
     QString title;
@@ -173,7 +182,7 @@ inline BoxSeen recordBoxes(const std::function<void()> &action) {
     });
     poll.start();
     action();
-    QTest::qWait(50);
+    deliverPostedEvents();
     return seen;
 }
 
