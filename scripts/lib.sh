@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # Shared by the project's scripts: installing what is missing, and building.
 # shellcheck shell=bash
 # shellcheck disable=SC2034 # the package lists are read by the scripts that source this

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_deb.sh OUT_DIR SOURCE_DIR
 # scripts/deb (the source package, sbuild in a clean chroot, lintian pedantic with no error or
 # warning) makes php-dersleri_<version>_<arch>.deb in OUT_DIR with exactly the installed files

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """tst_orca.py BINARY COURSE_DIR SITE_BASE_URL
 
 The real program with the real screen reader, Orca, driven by real key presses as a blind user

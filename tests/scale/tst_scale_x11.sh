@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_scale_x11.sh BINARY COURSE_DIR FACTOR qt|dpi
 # The real program at a scale factor other than 1, set the way users set it: QT_SCALE_FACTOR
 # (qt) or the X resource Xft.dpi (dpi). The whole window, frame included, covers 800 x 600

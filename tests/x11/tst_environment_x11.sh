@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_environment_x11.sh BINARY COURSE_DIR
 # The reader in environments a desktop seldom offers but a user can have. Without a display it
 # can reach, it says so in one line on stderr and exits with status 1 (no abort, no core dump).
