@@ -30,11 +30,24 @@ until_true() {
     done
     return 1
 }
+box_up() { [ "$(viewable "$box")" = IsViewable ]; }
+windows_up() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+box_gone() { [ "$(windows_up)" = 1 ]; }
 
 if [ "$mode" = icccm ]; then
     wm_log=$nocourse/busywm.log
     /usr/bin/python3 "$(dirname "$0")/../support/busywm.py" 0 2,2,20,2 "$wm_log" &
     until_true 200 grep -q '^ready' "$wm_log" || fail "the test manager did not start"
+    # The focus is another program's (the root window's here) and this manager gives it to no
+    # one, so the window is never active, and the box that comes up on a press has no owner to
+    # close with the window: the end of the session must end the box's loop too.
+    xdotool windowfocus --sync "$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')"
+    start "$bin" "$nocourse" || exit 1
+    click_client 30 $((76 + 15))
+    wait_for_windows 2
+    check "with the window not active, the error box is up" "$(windows_up)" 2
+    kill -TERM "$pid"
+    finish "SIGTERM with the error box up"
 fi
 start "$bin" "$nocourse" || exit 1
 click_client 30 $((76 + 15)) # a lesson title: without a course, the error box comes up
@@ -42,9 +55,6 @@ wait_for_windows 2
 box=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$win" | head -n1)
 [ -n "$box" ] || { fail "no error box"; kill "$pid"; summary; exit 1; }
 
-box_up() { [ "$(viewable "$box")" = IsViewable ]; }
-windows_up() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
-box_gone() { [ "$(windows_up)" = 1 ]; }
 if [ "$mode" = icccm ]; then
     xdotool windowminimize "$box"
     until_true 200 grep -q "^iconified $(printf '%#x' "$box")" "$wm_log" ||
