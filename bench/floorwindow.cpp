@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "floorwindow.h"
 
 #include "ana/framelayout.h"
 #include "lessons/catalogue.h"
+#include "platform/outergeometry.h"
 #include "platform/windowplacement.h"
 #include "widgets/picture.h"
 

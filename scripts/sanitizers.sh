@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # The whole suite again in build-asan/, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (the "asan" preset): any report, a leak included, fails the test it came from. Qt and the
 # system libraries are not instrumented; the one leak of Qt's own that needs a suppression (Qt

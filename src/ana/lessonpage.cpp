@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "accessibility/accessibility.h"
 #include "ana/placement.h"
 #include "ana/tform1.h"
@@ -40,13 +42,11 @@ void TForm1::OpenLesson(int n) {
     // A text the view holds already is left as it is, and so is the reader's place in it.
     if (replace)
         m_lessonText->replace(text);
-    for (const lessons::LessonTitle &title : lessons::lessonCatalogue())
-        if (title.lesson == n) {
-            const QString caption = tableText(title.caption);
-            Panel2->setAccessibleName(caption);
-            Memo1->setAccessibleName(caption);
-            break;
-        }
+    if (const lessons::LessonTitle *title = lessons::lessonTitle(n)) {
+        const QString caption = tableText(title->caption);
+        Panel2->setAccessibleName(caption);
+        Memo1->setAccessibleName(caption);
+    }
     if (!listened)
         m_pages.ShowPage(Panel2);
     accessibility::announcePage(Panel2);

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """tst_atspi_scale.py BINARY COURSE_DIR SCALE
 
 A screen reader at any scale: where AT-SPI says a title is, a click there opens its lesson, for

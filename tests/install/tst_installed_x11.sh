@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_installed_x11.sh BUILD_DIR SOURCE_DIR
 # The installed program, started the way its menu entry says, by a launcher that ignores Path=
 # and runs from /: it must come up in the installed course and show a lesson's text. The

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # Shared by the lint tests that look at every file of a kind in the tree.
 # shellcheck shell=bash
 # shellcheck disable=SC2034 # files is for the test that sources this

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_clang_format.sh SOURCE_DIR
 # Every C++ file of the tree is as clang-format (Debian's, with the tree's .clang-format) writes
 # it: the files git knows (tracked, and new ones it does not ignore), else all but the build

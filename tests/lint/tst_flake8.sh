@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_flake8.sh SOURCE_DIR
 # Every Python file of the tree passes flake8 (Debian's, with the tree's .flake8): each *.py and
 # each file whose #! line names python, of the files git knows (tracked, and new ones it does not

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_shellcheck.sh SOURCE_DIR
 # Every shell script of the tree passes shellcheck (with the tree's .shellcheckrc): each
 # file whose #! line names sh or bash, and every *.sh (the sourced libraries among them).

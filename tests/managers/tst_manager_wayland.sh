@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_manager_wayland.sh BINARY COURSE_DIR COMPOSITOR
 # The real program on Wayland (QT_QPA_PLATFORM=wayland) under a real compositor, cage or mutter,
 # nested in the Xvfb of with-x11-session for a pointer, read from the protocol it speaks

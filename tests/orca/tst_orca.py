@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """tst_orca.py BINARY COURSE_DIR SITE_BASE_URL
 
 The real program with the real screen reader, Orca, driven by real key presses as a blind user
@@ -488,8 +490,11 @@ try:
     long_text = same_words(" ".join(lesson_lines(lesson_of[LONG])))
     last = line_in_view(view, lowest=True)
     print("LONG LESSON, last line in view:", last)
+    # (Compared without spaces: a line that wraps after a hyphen, "php-" and "mysql", joins
+    # with none.)
     check("flat review of the long lesson lists the lines in view, in order",
-          len(in_lesson) >= 20 and long_text.startswith(" ".join(in_lesson))
+          len(in_lesson) >= 20
+          and "".join(long_text.split()).startswith("".join("".join(in_lesson).split()))
           and in_lesson[-1] == last, f"reviewed {in_lesson[:2]} ... {in_lesson[-2:]}")
 
     # --- The courses page: every link, the announcement; a link hands exactly its address on

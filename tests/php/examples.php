@@ -1,4 +1,6 @@
 <?php
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // What the course test knows about a lesson's examples: where they are, which files they are
 // made of, which comments in them are claims, and how to run them. The conventions are the
 // course's own; README.md in this folder describes them for a lesson's author.

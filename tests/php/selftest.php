@@ -1,4 +1,6 @@
 <?php
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // The course test's own test: small examples, each with what the test must say about it.
 // A checker that passed everything, or that read claims loosely, fails here.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """picturecheck.py XWD X Y W H [BITMAP]
 
 Reads a screenshot in X's own dump format (xwd) and measures how a picture inside the rectangle

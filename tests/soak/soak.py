@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """soak.py PROBE COURSE_LESSONS [STEPS [SECONDS [SEED]]]
 
 Thousands of random real inputs (XTEST: clicks, double clicks, wheel turns, key presses) at

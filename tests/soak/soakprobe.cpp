@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // The reader exactly as its own main() starts it, answering "state" on standard input with
 // what the soak test cannot see from outside: how many pages are visible and whether a modal
 // box is up. Nothing else differs from the program users get.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """maplog.py LOG
 
 Writes a line "mapped WINDOW X,Y WxH" to LOG the first time each child of the

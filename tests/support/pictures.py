@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """pictures.py: screenshots of the program in X's own dump format (xwd), and the PNG pictures of
 docs/ made from them, read and written without an image library.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """Waiting for a condition in the tests written in Python: the condition is asked again and again
 until it holds or the time is up."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_exe.sh EXE ICON
 # The .exe as Windows sees it before running it: a GUI program (no console window) for Windows 10
 # or later, needing no DLL beyond Windows' own (Qt and the C++ runtime are linked in), whose one

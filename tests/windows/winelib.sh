@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # Shared by the Windows tests: a private Wine prefix drawn as a Windows desktop inside the X
 # server, starting the reader there, and clicking and typing into it with real X input. Source it
 # inside with-x11-session after setting tools (the folder of wintool.exe) and work (a scratch
@@ -16,12 +18,17 @@ export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 wine_env() { HOME="$work/home" "$@"; }
 wine_run() { wine_env wine "$@"; }
-# wintool ARGS...: tests/windows/wintool.exe, whose complaints (and Wine's, where it cannot run
-# at all) go to the error output, so that a failed check shows why its answer is empty.
+# wintool ARGS...: tests/windows/wintool.exe. Where it fails, or where a count comes back empty,
+# its status and its complaints (Wine's errors among them) go to the error output, so that a
+# failed check shows why its answer is missing.
 wintool() {
-    wine_run "$tools/wintool.exe" "$@" 2>"$work/wintool.err" | tr -d '\r'
-    local status=${PIPESTATUS[0]}
-    [ ! -s "$work/wintool.err" ] || sed "s/^/wintool $1: /" "$work/wintool.err" >&2
+    local out status
+    out=$(WINEDEBUG=err+all wine_run "$tools/wintool.exe" "$@" 2>"$work/wintool.err")
+    status=$?
+    [ -z "$out" ] || printf '%s\n' "$out" | tr -d '\r'
+    if [ "$status" -ne 0 ] || { [ -z "$out" ] && [ "$1" = count ]; }; then
+        { echo "wintool $*: status $status"; tail -n 5 "$work/wintool.err"; } >&2
+    fi
     return "$status"
 }
 

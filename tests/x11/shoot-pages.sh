@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # shoot-pages.sh PROGRAM COURSE_DIR OUT_DIR
 # Inside an X session with openbox (with-x11-session --wm openbox): the real program started in
 # COURSE_DIR, and a picture of each of its three pages, the whole window with its frame (800 x 600

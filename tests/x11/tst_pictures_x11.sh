@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_pictures_x11.sh PROGRAM SOURCE_DIR OUT_DIR
 # The pictures of the three pages in docs/ (the README's and the AppStream metadata's) are the
 # program as it is: taken again from the real program on the sample course, each is the same to

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_testmanagers_x11.sh BINARY COURSE_DIR
 # The real program under window managers of the tests' own (tests/support/busywm.py), each
 # behaving as some real manager does at its worst: busy for long after it frames the window,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // The text on its way from the file's bytes to the view: the one-pass document form and the
 // view's capacity.
 #include "lessons/capacity.h"
