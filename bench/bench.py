@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """Runs the benchmarks side by side on one X server and prints one table, then one line of the
 figures for scripts to read. Usage: bench.py BUILD_DIR PAIRS"""
 import os

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "floorwindow.h"
 
 #include "ana/framelayout.h"
 #include "lessons/catalogue.h"
+#include "platform/outergeometry.h"
 #include "platform/windowplacement.h"
 #include "widgets/picture.h"
 
@@ -47,7 +50,8 @@ void FloorWindow::setVisible(bool visible) {
     }
     for (const framelayout::FooterText &t : framelayout::FooterTexts)
         addText(QStringView(t.text).toString(),
-                t.face == framelayout::FooterFace::Bold ? m_styles.footerBold : m_styles.footer,
+                t.face == framelayout::FooterFace::Bold ? m_styles.verdana13Bold
+                                                        : m_styles.verdana13,
                 {t.left, t.top}, Qt::white, rect());
     // The titles overlap where two share a row: the later control name lies on top.
     std::vector<const lessons::LessonTitle *> titles;

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """framecompare.py A.ppm B.ppm [--rows R,R...]: compares two frames pixel for pixel. Prints the
 number of differing pixels and the rows they lie in; exits 1 when the sizes differ or when a
 pixel differs outside the rows allowed (none unless given)."""

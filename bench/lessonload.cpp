@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // Lesson-opening benchmark, run on a real display. Prints tab-separated lines that
 // bench/bench.py reads:
 //   ratio   <OpenLesson ms> <setPlainText ms>      the whole OpenLesson of a 20 KB lesson against

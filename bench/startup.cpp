@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // Start-up benchmark: a program that starts like the reader, like the floor of the reader's
 // first frame (the same frame drawn by one window: "floor", or "floor-named VERDANA ARIAL" with
 // the families the reader's fonts resolve to), or like a bare Qt window with one label ("bare"),
@@ -104,7 +106,7 @@ int floor(int argc, char **argv, const char *verdana = nullptr, const char *aria
 // The reader starts as its own main() does.
 int reader(int argc, char **argv) {
     Application app(argc, argv);
-    prepareApplication(app);
+    prepareApplication();
     TForm1 form;
     nameTaskBarEntry(form);
     QObject::connect(&form, &TForm1::firstFrameShown, &app, [&app] { giveProgramIcon(app); });

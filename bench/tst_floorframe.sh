@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_floorframe.sh BENCH_STARTUP: the start-up benchmark's floor draws the reader's first frame,
 # pixel for pixel: both are started, each first frame is read back from the X server and the two
 # are compared. Run inside with-x11-session; exits non-zero on any difference.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # Reading debian/changelog, the one place the release's version and date are written, with or
 # without Debian's tools: CMakeLists.txt takes the version from it before project(), and
 # Reproducible.cmake the date.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # Installing the reader as a desktop program (`cmake --install`, and debian/rules through it).
 #
 # The reader finds its lessons relative to its working directory, so the menu entry has to start

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # Install-time part of Install.cmake: the menu entry and the manual page name the folders the
 # files are really installed under.
 # Runs inside cmake_install.cmake, where CMAKE_INSTALL_PREFIX is the prefix of this install.

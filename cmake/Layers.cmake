@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # phpd_add_layer(<folder> [NAME <name>] SOURCES <file.cpp...> [USES <targets...>]
 #                [PRIVATE <targets...>] [TOOLKIT_FREE])
 #

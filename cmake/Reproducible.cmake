@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # The release's date, and a build that gives the same bytes from the same commit wherever,
 # whenever and by whomever it is made: no clock, folder, time zone, locale or umask of the
 # build machine may reach an artefact.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 (posix threads, for std::thread and
 # C++11 mutexes that Qt relies on). Used to build Qt itself; the program is then built with the
 # toolchain file that Qt installs, which chains to this one.

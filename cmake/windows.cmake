@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # The Windows build: the same program from the same sources, with Windows' own file reading,
 # frame, fonts and session end behind the platform headers. Qt is a static cross build
 # (scripts/windows makes it), so there is no Qt Test, no X11 and no fontconfig here.

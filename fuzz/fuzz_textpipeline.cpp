@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // The bytes of a lesson file on their way to the view: line breaks rewritten, decoded, brought
 // into the document's form, measured against the view's capacity. Any byte sequence is a
 // possible lesson, so the invariants must hold for all of them.

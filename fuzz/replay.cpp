@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // Runs the fuzz target once on every file of the given folders: the fuzz seeds, kept in the
 // repository, replayed as a regression test by any compiler, without libFuzzer.
 #include <cstdint>

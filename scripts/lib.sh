@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # Shared by the project's scripts: installing what is missing, and building.
 # shellcheck shell=bash
 # shellcheck disable=SC2034 # the package lists are read by the scripts that source this
@@ -7,9 +9,11 @@ PHPD_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What building and running the reader needs on a fresh Debian 12. The headings are in the stand-in
 # for Verdana bold italic, DejaVu Sans Bold Oblique, which fonts-dejavu-extra ships: without it
 # they are slanted by Qt and differ from the README's pictures.
-# dpkg-dev reads the release's date from debian/changelog.
+# dpkg-dev: the scripts read the release's version and date from debian/changelog with it.
 PHPD_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev
                      dpkg-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
+# What scripts/screenshots needs on top: an X server with openbox, real input, a screen dump.
+PHPD_SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-apps python3)
 # What the tests need on top: a real X server, a window manager and real input.
 PHPD_TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl strace python3 python3-xlib)
 # The Debian package (scripts/deb): its source package, sbuild and the clean chroot it builds in,

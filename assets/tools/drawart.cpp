@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // drawart: draws the reader's header pictures, the page bullet and the program icon, and writes
 // them to disk.
 //

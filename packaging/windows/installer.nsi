@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 ; The Windows installer: the program and the course under Program Files, a Start-menu shortcut
 ; that starts it in the install folder (lessons are read relative to the working folder), and an
 ; uninstaller that removes exactly that. scripts/windows passes the paths and values:

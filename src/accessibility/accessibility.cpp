@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "accessibility/accessibility.h"
 
 #include "accessibility/accessibleclickarea.h"
@@ -21,6 +23,7 @@ namespace {
 // Dynamic properties: setting one sends no accessibility event.
 constexpr const char *QuietName = "phpdAccessibleName";
 constexpr const char *QuietDescription = "phpdAccessibleDescription";
+constexpr const char *ApplicationWindow = "phpdApplicationWindow";
 
 QAccessibleInterface *factory(const QString &className, QObject *object) {
     if (!object || !object->isWidgetType())
@@ -32,7 +35,7 @@ QAccessibleInterface *factory(const QString &className, QObject *object) {
         return new AccessibleTextView(static_cast<TextView *>(widget));
     // Qt's own interface for a plain top-level widget calls it a filler; it is the application's
     // frame, and its name is the caption.
-    if (className == u"TForm1")
+    if (widget->property(ApplicationWindow).toBool())
         return new AccessibleWidget(widget, QAccessible::Window);
     if (className == u"QScrollBar")
         return new AccessibleScrollBar(static_cast<QScrollBar *>(widget));
@@ -83,6 +86,10 @@ void announcePage(QWidget *page) {
 
 void announceAtStart(QWidget *page) {
     new StartAnnouncer(page);
+}
+
+void setApplicationWindow(QWidget *window) {
+    window->setProperty(ApplicationWindow, true);
 }
 
 void setQuietName(QWidget *widget, const QString &name) {

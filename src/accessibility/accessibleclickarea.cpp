@@ -1,14 +1,14 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "accessibility/accessibleclickarea.h"
-
-#include "accessibility/accessibility.h"
-#include "accessibility/devicepixels.h"
 
 #include "widgets/clickarea.h"
 #include "widgets/clicklabel.h"
 
 #include <QPointer>
 
-AccessibleClickArea::AccessibleClickArea(ClickArea *area) : QAccessibleWidget(area) {}
+AccessibleClickArea::AccessibleClickArea(ClickArea *area)
+    : AccessibleWidget(area, QAccessible::Client) {}
 
 QAccessible::Role AccessibleClickArea::role() const {
     // Asked each time: the interface may be made as the control is shown, before it is wired.
@@ -26,15 +26,11 @@ bool AccessibleClickArea::acts() const {
 }
 
 QString AccessibleClickArea::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name) {
-        QString name = accessibility::quietName(widget());
-        if (!name.isEmpty())
-            return name;
-        if (const auto *label = qobject_cast<const ClickLabel *>(widget()))
-            return label->text();
-    }
-    if (t == QAccessible::Description)
-        return accessibility::quietDescription(widget());
+    QString text = quietText(t);
+    if (t != QAccessible::Name || !text.isEmpty())
+        return text;
+    if (const auto *label = qobject_cast<const ClickLabel *>(widget()))
+        return label->text();
     return QAccessibleWidget::text(t);
 }
 
@@ -58,10 +54,6 @@ void AccessibleClickArea::doAction(const QString &actionName) {
                 emit area->clicked();
         },
         Qt::QueuedConnection);
-}
-
-QRect AccessibleClickArea::rect() const {
-    return accessibility::toDevicePixels(widget(), QAccessibleWidget::rect());
 }
 
 QStringList AccessibleClickArea::keyBindingsForAction(const QString &) const {

@@ -1,12 +1,11 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "accessibility/accessiblescrollbar.h"
-
-#include "accessibility/accessibility.h"
-#include "accessibility/devicepixels.h"
 
 #include <QScrollBar>
 
 AccessibleScrollBar::AccessibleScrollBar(QScrollBar *bar)
-    : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+    : AccessibleWidget(bar, QAccessible::ScrollBar) {}
 
 QScrollBar *AccessibleScrollBar::bar() const {
     return static_cast<QScrollBar *>(widget());
@@ -19,15 +18,7 @@ void *AccessibleScrollBar::interface_cast(QAccessible::InterfaceType t) {
 }
 
 QString AccessibleScrollBar::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name)
-        return accessibility::quietName(widget());
-    if (t == QAccessible::Description)
-        return accessibility::quietDescription(widget());
-    return QAccessibleWidget::text(t);
-}
-
-QRect AccessibleScrollBar::rect() const {
-    return accessibility::toDevicePixels(widget(), QAccessibleWidget::rect());
+    return quietText(t);
 }
 
 QVariant AccessibleScrollBar::currentValue() const {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "accessibility/accessibility.h"
 #include "ana/action.h"
 #include "ana/placement.h"
@@ -38,7 +40,7 @@ void TForm1::createCoursesPage() {
     for (const links::LinkLabel &link : links::linkLabels()) {
         auto *label =
             place(new ClickLabel(tableText(link.caption),
-                                 link.isTitle ? m_styles.footerBold : *m_linkStyle, Panel3),
+                                 link.isTitle ? m_styles.verdana13Bold : *m_linkStyle, Panel3),
                   tableText(link.control), link.left, link.top, Qt::PointingHandCursor);
         label->setOpensLink(true);
         if (!link.isTitle)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "accessibility/accessibility.h"
 #include "ana/placement.h"
 #include "ana/tform1.h"
@@ -13,9 +15,9 @@
 
 void TForm1::createLessonPage() {
     // The lesson's lines at the layout's line height of its font, on every font engine.
-    Memo1 = new TextView(m_styles.footer.font, m_styles.footer.lineHeight, m_styles.pageColour,
-                         m_styles.windowText, TextView::Wrap::WordsThenAnywhere,
-                         TextView::VerticalBar::Always, Panel2);
+    Memo1 = new TextView(m_styles.verdana13.font, m_styles.verdana13.lineHeight,
+                         m_styles.pageColour, m_styles.windowText,
+                         TextView::Wrap::WordsThenAnywhere, TextView::VerticalBar::Always, Panel2);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(0, 0, 793, 441);
     // Unnamed, a screen reader reviews the bar as nothing more than "scroll bar".
@@ -40,13 +42,11 @@ void TForm1::OpenLesson(int n) {
     // A text the view holds already is left as it is, and so is the reader's place in it.
     if (replace)
         m_lessonText->replace(text);
-    for (const lessons::LessonTitle &title : lessons::lessonCatalogue())
-        if (title.lesson == n) {
-            const QString caption = tableText(title.caption);
-            Panel2->setAccessibleName(caption);
-            Memo1->setAccessibleName(caption);
-            break;
-        }
+    if (const lessons::LessonTitle *title = lessons::lessonTitle(n)) {
+        const QString caption = tableText(title->caption);
+        Panel2->setAccessibleName(caption);
+        Memo1->setAccessibleName(caption);
+    }
     if (!listened)
         m_pages.ShowPage(Panel2);
     accessibility::announcePage(Panel2);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "ana/styles.h"
 
 #include "platform/fontfamily.h"
@@ -40,8 +42,8 @@ Styles::Styles() : Styles(resolvedFamily("Verdana"), resolvedFamily("Arial")) {}
 Styles::Styles(const QString &verdana, const QString &arial)
     : pageColour(240, 240, 240), navy(0, 0, 128),
       windowText(QGuiApplication::palette().color(QPalette::WindowText)),
-      footer(font(verdana, 13), windowText, 16),
-      footerBold(font(verdana, 13, Bold), windowText, 16),
+      verdana13(font(verdana, 13), windowText, 16),
+      verdana13Bold(font(verdana, 13, Bold), windowText, 16),
       heading(font(verdana, 11, Bold | Italic | Underline), navy, 13),
       item(font(arial, 11), windowText, 14), m_verdana(verdana) {}
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "ana/tform1.h"
 
 #include "accessibility/accessibility.h"
@@ -28,6 +30,7 @@ TForm1::TForm1(QWidget *parent)
       Panel1(createPage("Panel1", QStringLiteral("İçindekiler"))),
       Panel2(createPage("Panel2", QStringLiteral("Ders"))),
       Panel3(createPage("Panel3", QStringLiteral("Kurslar"))), m_pages(Panel1, Panel2, Panel3) {
+    accessibility::setApplicationWindow(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tolvarin Offline Javascript Dersler"));
     QPalette pal = palette();
@@ -82,12 +85,7 @@ void TForm1::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
 }
 
-TForm1::~TForm1() {
-    // The controls hold references to the styles, members that go before ~QWidget would delete
-    // the controls: they go first, whatever they might do on their way out.
-    const auto controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    qDeleteAll(controls);
-}
+TForm1::~TForm1() = default;
 
 void TForm1::createHeader() {
     const qreal ratio = devicePixelRatioF();
@@ -120,7 +118,7 @@ void TForm1::createHeader() {
 void TForm1::createFooter() {
     auto label = [this](const framelayout::FooterText &t) {
         const LabelStyle &style =
-            t.face == framelayout::FooterFace::Bold ? m_styles.footerBold : m_styles.footer;
+            t.face == framelayout::FooterFace::Bold ? m_styles.verdana13Bold : m_styles.verdana13;
         return place(new ClickLabel(QStringView(t.text).toString(), style, this), t.name, t.left,
                      t.top, Qt::PointingHandCursor);
     };

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "ana/tform1.h"
 #include "app/application.h"
 #include "app/connectingtodisplay.h"
@@ -16,7 +18,7 @@ int main(int argc, char **argv) {
     Application app(arguments.argc(), arguments.argv());
     utf8.reset();
     connecting.connected();
-    prepareApplication(app);
+    prepareApplication();
     TForm1 Form1;
     nameTaskBarEntry(Form1);
     QObject::connect(&Form1, &TForm1::firstFrameShown, &app, [&app] { giveProgramIcon(app); });

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "app/programidentity.h"
 
 #include "accessibility/accessibility.h"
@@ -31,7 +33,7 @@ QString executablePath() {
 
 } // namespace
 
-void prepareApplication(QApplication &) {
+void prepareApplication() {
     QApplication::setApplicationName(applicationTitle(executablePath()));
     // Without it Qt names the executable; the entry is installed under one name whatever the
     // executable is called. On X11 the entry names the window class (StartupWMClass) instead.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "app/sessionend.h"
 
 #include <QCoreApplication>
@@ -71,7 +73,7 @@ void SessionEnd::catchSignals() {
     ::sigaction(SIGHUP, &action, nullptr);
 }
 
-SessionEnd::SessionEnd(QWidget *mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow) {
+SessionEnd::SessionEnd(QWidget *mainWindow) : m_mainWindow(mainWindow) {
     catchSignals();
     if (g_pipe[0] < 0)
         return;

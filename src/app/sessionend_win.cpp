@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "app/sessionend.h"
 
 #include <QAbstractNativeEventFilter>
@@ -43,7 +45,7 @@ private:
 // Windows tells a starting program nothing it must catch before its window exists.
 void SessionEnd::catchSignals() {}
 
-SessionEnd::SessionEnd(QWidget *mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow) {
+SessionEnd::SessionEnd(QWidget *mainWindow) : m_mainWindow(mainWindow) {
     new EndSessionFilter(m_mainWindow, this);
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "lessons/catalogue.h"
 
 #include "lessons/lessonpath.h"
@@ -133,6 +135,12 @@ static_assert(inLessonOrder(), "lessonCatalogue() promises lesson order, 1 to 10
 
 std::span<const LessonTitle> lessonCatalogue() {
     return Catalogue;
+}
+
+const LessonTitle *lessonTitle(int lesson) {
+    if (lesson < FirstLesson || lesson > LastLesson)
+        return nullptr;
+    return &Catalogue[static_cast<std::size_t>(lesson - FirstLesson)];
 }
 
 } // namespace lessons

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "platform/fontfamily.h"
 
 // Windows has no font configuration to load: its font mapper is part of the system.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "platform/frameextents.h"
 
 #include <QCoreApplication>
@@ -5,6 +7,7 @@
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -406,4 +409,35 @@ void FrameWatch::noticeState() const {
         enlarged = enlarged || a == m_fullScreenAtom || a == m_maximisedAtoms[0] ||
                    a == m_maximisedAtoms[1];
     m_handlers.enlarged(enlarged);
+}
+
+void placeClientInDevicePixels(QWidget *window, const QRect &device) {
+    xcb_connection_t *c = x11Connection();
+    if (!c || !window->windowHandle())
+        return;
+    const auto w = static_cast<xcb_window_t>(window->winId());
+    // Qt's own hints, in its rounding of the logical size, with the fixed size made the device
+    // one: a window manager holds the window to them, and would round it back.
+    enum { Flags, MinWidth = 5, MinHeight, MaxWidth, MaxHeight, BaseWidth = 15, BaseHeight };
+    constexpr std::size_t HintCount = 18;
+    constexpr uint32_t MinSize = 16, MaxSize = 32, BaseSize = 256;
+    std::array<uint32_t, HintCount> hints{};
+    const auto current =
+        property(c, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, HintCount);
+    const auto values = cardinals(current.get());
+    std::copy_n(values.begin(), std::min(values.size(), HintCount), hints.begin());
+    const auto width = static_cast<uint32_t>(device.width());
+    const auto height = static_cast<uint32_t>(device.height());
+    hints[Flags] |= MinSize | MaxSize | BaseSize;
+    hints[MinWidth] = hints[MaxWidth] = hints[BaseWidth] = width;
+    hints[MinHeight] = hints[MaxHeight] = hints[BaseHeight] = height;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, HintCount, hints.data());
+    const std::array<uint32_t, 4> geometry = {static_cast<uint32_t>(device.x()),
+                                              static_cast<uint32_t>(device.y()), width, height};
+    xcb_configure_window(c, w,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         geometry.data());
+    xcb_flush(c);
 }

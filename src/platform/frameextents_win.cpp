@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "platform/frameextents.h"
 
 #include <QGuiApplication>
@@ -212,6 +214,8 @@ std::optional<QRect> FrameWatch::clientOnScreen() const {
 }
 
 void FrameWatch::configure(const QRect &) const {}
+
+void placeClientInDevicePixels(QWidget *, const QRect &) {}
 
 FrameWatch::Unannounced FrameWatch::unannouncedFrame() const {
     return {};

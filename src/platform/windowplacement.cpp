@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "platform/windowplacement.h"
 
 #include "platform/frameextents.h"
@@ -7,6 +9,7 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -25,6 +28,9 @@ constexpr int FrameLearntMs = 100;
 // How often a frame not drawn yet is looked at again, FrameLearntMs apart, before the window is
 // left where it is.
 constexpr int UndrawnLooks = 50;
+
+// Read by the window's accessible interfaces, which see no more of this layer than its window.
+constexpr char DeviceGeometryProperty[] = "phpdDeviceGeometry";
 
 constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -172,13 +178,7 @@ void WindowPlacement::learnFrame() {
 }
 
 void WindowPlacement::fitDecorations() {
-    if (!onWayland() || !m_window->windowHandle())
-        return;
-    const QMargins decorations = m_window->windowHandle()->frameMargins();
-    if (decorations == m_decorations)
-        return;
-    m_decorations = decorations;
-    m_window->setFixedSize(m_outer.size().shrunkBy(decorations));
+    m_decorations = fitOwnDecorations(m_window, m_outer.size(), m_decorations);
 }
 
 void WindowPlacement::watchFrame() {
@@ -234,6 +234,20 @@ void WindowPlacement::placeInFrame(const QMargins &frame) {
     if (!client)
         return;
     setClientGeometry(m_window, *client);
+    const qreal r = windowPixelRatio(m_window);
+    const QRect rounded(qRound(client->x() * r), qRound(client->y() * r),
+                        qRound(client->width() * r), qRound(client->height() * r));
+    // Qt still holds its rounding of the logical geometry: the window's accessible extents are
+    // to be the ones on the screen, for as long as the window keeps that geometry.
+    QWindow *handle = m_window->windowHandle();
+    if (m_placement.target() != rounded) {
+        placeClientInDevicePixels(m_window, m_placement.target());
+        if (handle)
+            handle->setProperty(DeviceGeometryProperty,
+                                QVariantList{handle->geometry(), m_placement.target()});
+    } else if (handle) {
+        handle->setProperty(DeviceGeometryProperty, QVariant());
+    }
     if (m_placementCheck) {
         m_placementRetries = 0;
         m_placementCheck->start();
@@ -269,12 +283,12 @@ void setClientGeometry(QWidget *window, const QRect &client) {
     window->setGeometry(client);
 }
 
-QMargins fitOwnDecorations(QWidget *window, const QSize &outer) {
+QMargins fitOwnDecorations(QWidget *window, const QSize &outer, const QMargins &fitted) {
     // On X11 Qt's frame margins are the window manager's frame, already allowed for.
     if (!onWayland() || !window->windowHandle())
-        return {};
+        return fitted;
     const QMargins decorations = window->windowHandle()->frameMargins();
-    if (!decorations.isNull())
+    if (decorations != fitted)
         window->setFixedSize(outer.shrunkBy(decorations));
     return decorations;
 }

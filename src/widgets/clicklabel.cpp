@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "widgets/clicklabel.h"
 
 #include "widgets/labelstyle.h"
@@ -5,8 +7,10 @@
 #include <QPainter>
 #include <QtMath>
 
-ClickLabel::ClickLabel(const QString &text, const LabelStyle &style, QWidget *parent)
-    : ClickArea(parent), m_text(text), m_style(style) {
+#include <utility>
+
+ClickLabel::ClickLabel(const QString &text, LabelStyle style, QWidget *parent)
+    : ClickArea(parent), m_text(text), m_style(std::move(style)) {
     // Not marked opaque although it paints every pixel: with a hundred opaque controls on a
     // page Qt spends more on subtracting their rectangles from every paint than the page's
     // background beneath them costs.

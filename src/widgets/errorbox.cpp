@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "widgets/errorbox.h"
 
 #include <QApplication>
@@ -9,7 +11,7 @@ namespace {
 
 class StayUp final : public QObject {
 public:
-    explicit StayUp(QWidget *box) : QObject(box), m_box(box) { box->installEventFilter(this); }
+    explicit StayUp(QWidget *box) : m_box(box) { box->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {

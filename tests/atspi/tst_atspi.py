@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """tst_atspi.py BINARY COURSE_DIR SITE_BASE_URL
 
 The real program as a screen reader sees it through AT-SPI: what the tree holds, that a title's

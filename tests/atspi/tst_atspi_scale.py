@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """tst_atspi_scale.py BINARY COURSE_DIR SCALE
 
 A screen reader at any scale: where AT-SPI says a title is, a click there opens its lesson, for
@@ -11,11 +13,11 @@ import re
 import signal
 import subprocess
 import sys
-import time
 import warnings
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from accessibletree import walk  # noqa: E402
+from waits import wait_for  # noqa: E402
 from catalogue import lesson_of_title  # noqa: E402
 from results import check, summary  # noqa: E402
 
@@ -26,15 +28,6 @@ from gi.repository import Atspi  # noqa: E402
 
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 binary, course, scale = sys.argv[1:4]
-
-
-def wait_for(predicate, seconds):
-    end = time.monotonic() + seconds
-    while True:
-        result = predicate()
-        if result or time.monotonic() > end:
-            return result
-        time.sleep(0.01)
 
 
 def fresh(node):

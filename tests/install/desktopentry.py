@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # (Debian's own python3, where python3-gi is: not whichever python3 comes first on PATH.)
 """Reads a desktop entry with GLib, as the desktop's menus and launchers do.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_deb.sh OUT_DIR SOURCE_DIR
 # scripts/deb (the source package, sbuild in a clean chroot, lintian pedantic with no error or
 # warning) makes php-dersleri_<version>_<arch>.deb in OUT_DIR with exactly the installed files
@@ -27,7 +29,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 check "Package" "$(field Package)" php-dersleri
 check "Version" "$(field Version)" "$version"
 check "Section" "$(field Section)" education
-check "Recommends" "$(field Recommends)" "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation"
+check "Recommends" "$(field Recommends)" "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation, qt6-wayland"
 check "Suggests" "$(field Suggests)" xdg-utils
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] && pass "Maintainer: $(field Maintainer)" ||
     fail "Maintainer is not 'Name <address>': $(field Maintainer)"
@@ -41,10 +43,12 @@ needed=$(readelf -d "$work/program/usr/bin/php-dersleri" | sed -n 's/.*(NEEDED).
 for soname in libc.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libxcb.so.1 libfontconfig.so.1; do
     grep -qxF "$soname" <<<"$needed" || fail "the program does not link $soname: $needed"
 done
+# Depends by name, each alternative on a line of its own, versions dropped (a name holds "+").
+depends_names=$(sed 's/([^)]*)//g; s/[,|]/\n/g; s/ //g' <<<"$depends")
 for soname in $needed; do
     lib=$(dpkg -S "*/$multiarch/$soname" 2>/dev/null | sed -n '1s/[:,].*//p')
     [ -n "$lib" ] || { fail "no package here ships $soname"; continue; }
-    grep -qE "(^|, )$lib( |,|$)" <<<"$depends" && pass "Depends on $lib ($soname)" ||
+    grep -qxF "$lib" <<<"$depends_names" && pass "Depends on $lib ($soname)" ||
         fail "Depends lacks $lib ($soname): $depends"
 done
 

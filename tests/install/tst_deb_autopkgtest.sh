@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_deb_autopkgtest.sh OUT_DIR SOURCE_DIR
 # The package install_deb made in OUT_DIR passes its autopkgtest (debian/tests) in a fresh session
 # of the clean chroot: installed with its dependencies, its menu entry launched on Xvfb, a

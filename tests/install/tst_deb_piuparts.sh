@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_deb_piuparts.sh OUT_DIR SOURCE_DIR
 # The package install_deb made in OUT_DIR through piuparts, as Debian's QA runs it: installed in
 # a minimal chroot of this machine's release, removed and purged with nothing left behind; then

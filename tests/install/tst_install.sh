@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_install.sh BUILD_DIR SOURCE_DIR
 # An install into a staging folder (DESTDIR) holds the program, the course byte for byte, icons
 # of every size at their sizes, a menu entry named after the AppStream id, metainfo, manual page,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_installed_x11.sh BUILD_DIR SOURCE_DIR
 # The installed program, started the way its menu entry says, by a launcher that ignores Path=
 # and runs from /: it must come up in the installed course and show a lesson's text. The
@@ -34,9 +36,13 @@ check "no error box" "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | 
 # The lesson view is an ordinary editable text: select all of it and copy it out.
 click_client 400 300
 xdotool key ctrl+a ctrl+c
-sleep 0.3
 expected=$(iconv -f WINDOWS-1254 -t UTF-8 "$source/dersler/1.txt" | tr -d '\r')
-shown=$(xclip -selection clipboard -o 2>/dev/null)
+# The copy is done once the clipboard holds the text (at most 5 s).
+for _ in $(seq 100); do
+    shown=$(xclip -selection clipboard -o 2>/dev/null)
+    [ "$shown" = "$expected" ] && break
+    sleep 0.05
+done
 if [ "$shown" = "$expected" ]; then
     pass "the lesson view shows dersler/1.txt"
 else

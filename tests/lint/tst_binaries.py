@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """tst_binaries.py SOURCE_DIR
 
 No binary file in the tree outside the folders that hold our own pictures (assets/, docs/), the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_clang_format.sh SOURCE_DIR
 # Every C++ file of the tree is as clang-format (Debian's, with the tree's .clang-format) writes
 # it: the files git knows (tracked, and new ones it does not ignore), else all but the build
@@ -7,12 +9,8 @@ set -uo pipefail
 source=$(cd "$1" && pwd)
 cd "$source" || exit 1
 . "$source/tests/support/results.sh"
-if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
-    mapfile -d '' files < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h')
-else
-    mapfile -d '' files < <(find . -path ./.git -prune -o -path './build*' -prune -o -type f \
-        \( -name '*.cpp' -o -name '*.h' \) -print0)
-fi
+. "$source/tests/lint/treefiles.sh"
+tree_files '*.cpp' '*.h'
 present=()
 for f in "${files[@]}"; do [ -f "$f" ] && present+=("$f"); done
 echo "$(clang-format --version) on ${#present[@]} files"

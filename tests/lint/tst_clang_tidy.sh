@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_clang_tidy.sh BUILD_DIR SOURCE_DIR
 # clang-tidy, with the checks of the tree's .clang-tidy (every finding an error), finds nothing in
 # src/: each source file the build compiles, as it compiles it (compile_commands.json), and the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """tst_clazy.py BUILD_DIR SOURCE_DIR
 
 clazy's Qt checks over the program's sources, with the compile commands of this very build:

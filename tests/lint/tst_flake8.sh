@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_flake8.sh SOURCE_DIR
 # Every Python file of the tree passes flake8 (Debian's, with the tree's .flake8): each *.py and
 # each file whose #! line names python, of the files git knows (tracked, and new ones it does not
@@ -7,19 +9,8 @@ set -uo pipefail
 source=$(cd "$1" && pwd)
 cd "$source" || exit 1
 . "$source/tests/support/results.sh"
-if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
-    mapfile -d '' files < <(git ls-files -z --cached --others --exclude-standard)
-else
-    mapfile -d '' files < <(find . -path ./.git -prune -o -path './build*' -prune -o -type f -print0)
-fi
-scripts=()
-for f in "${files[@]}"; do
-    [ -f "$f" ] || continue
-    case $f in
-    *.py) scripts+=("$f") ;;
-    *) head -n1 "$f" | grep -qaE '^#! ?(/usr)?/bin/(env +)?python3?( |$)' && scripts+=("$f") ;;
-    esac
-done
+. "$source/tests/lint/treefiles.sh"
+tree_scripts .py 'python3?'
 echo "flake8 $(flake8 --version | cut -d' ' -f1 | head -n1) on ${#scripts[@]} files"
 [ ${#scripts[@]} -gt 0 ] && pass "Python files found" || fail "no Python files under $source"
 if flake8 "${scripts[@]}"; then

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """tst_tiers.py BUILD_DIR
 
 Every test registered in BUILD_DIR names its tier among its labels, so that the test presets

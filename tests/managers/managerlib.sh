@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # Shared by the managers' tests: an unprivileged user for the compositors that refuse root, a
 # private copy of the program and course that user can read, the program's CPU time, and
 # waiting for a window manager to have done with a request.

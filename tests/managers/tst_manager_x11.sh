@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_manager_x11.sh BINARY COURSE_DIR MANAGER
 # The real program under a real X11 window manager (xfwm4, kwin_x11, i3 or icewm), started here
 # on the server of with-x11-session, driven with real input: the whole window at the top-left

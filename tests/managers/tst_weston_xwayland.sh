@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_weston_xwayland.sh BINARY COURSE_DIR
 # The real program as an X client of weston's own XWayland, the way it starts under weston by
 # default. weston's X11 window manager announces no frame, and draws a shadow of 32 px around

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """tst_orca.py BINARY COURSE_DIR SITE_BASE_URL
 
 The real program with the real screen reader, Orca, driven by real key presses as a blind user
@@ -22,7 +24,9 @@ import warnings
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from accessibletree import walk  # noqa: E402
+from waits import wait_for  # noqa: E402
 from catalogue import lesson_of_title  # noqa: E402
+from results import verify as check, summary  # noqa: E402
 
 import gi  # noqa: E402
 
@@ -35,17 +39,6 @@ binary, course, site = sys.argv[1:4]
 LOG = os.environ["ORCA_DEBUG_LOG"]
 SESSION = os.environ.get("ORCA_SESSION_DIR", tempfile.gettempdir())
 CAPTION = "Tolvarin Offline Javascript Dersler"
-passed = failed = 0
-
-
-def check(name, ok, detail=""):
-    global passed, failed
-    if ok:
-        passed += 1
-        print(f"PASS: {name}", flush=True)
-    else:
-        failed += 1
-        print(f"FAIL: {name}: {detail}", flush=True)
 
 
 class Speech:
@@ -107,15 +100,6 @@ class Speech:
 
 
 speech = Speech(LOG)
-
-
-def wait_for(predicate, seconds):
-    end = time.monotonic() + seconds
-    while True:
-        result = predicate()
-        if result or time.monotonic() > end:
-            return result
-        time.sleep(0.02)
 
 
 def quiet_after(start, first_within, quiet=0.3):
@@ -372,7 +356,9 @@ def leave_start(view):
 try:
     # --- The window comes up and is spoken by its caption; the page it shows is named
     frame = wait_for(lambda: [s for s in speech.said() if CAPTION in s], 60)
-    check("the window is spoken by its caption", f"{CAPTION} frame." in frame, frame)
+    # (Orca 48 speaks the window's line without the full stop Orca 43 gives it.)
+    check("the window is spoken by its caption",
+          bool({f"{CAPTION} frame.", f"{CAPTION} frame"} & set(frame)), frame)
     app = wait_for(find_app, 10)
     named_at_start = wait_for(lambda: "İçindekiler." in speech.said(), 10)
     check("the contents page is named at start", named_at_start, speech.said())
@@ -504,8 +490,11 @@ try:
     long_text = same_words(" ".join(lesson_lines(lesson_of[LONG])))
     last = line_in_view(view, lowest=True)
     print("LONG LESSON, last line in view:", last)
+    # (Compared without spaces: a line that wraps after a hyphen, "php-" and "mysql", joins
+    # with none.)
     check("flat review of the long lesson lists the lines in view, in order",
-          len(in_lesson) >= 20 and long_text.startswith(" ".join(in_lesson))
+          len(in_lesson) >= 20
+          and "".join(long_text.split()).startswith("".join("".join(in_lesson).split()))
           and in_lesson[-1] == last, f"reviewed {in_lesson[:2]} ... {in_lesson[-2:]}")
 
     # --- The courses page: every link, the announcement; a link hands exactly its address on
@@ -597,5 +586,4 @@ finally:
         program.wait()
     # How the reader ended, for every run: a reader that vanished shows here how.
     print(f"READER: {reader_fate()}", flush=True)
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+summary()

@@ -1,4 +1,6 @@
 <?php
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // check_lessons.php structure|turkish COURSE_DIR
 //
 // structure: every lesson is a Windows-1254 text with CR LF line breaks and no overlong line,

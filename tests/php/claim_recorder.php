@@ -1,4 +1,6 @@
 <?php
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // Prepended to every file of an instrumented example (see examples.php, instrument()). Each
 // statement that carries a claim is wrapped in begin() ... end(); an assignment also passes its
 // value through value(). What a statement printed is captured in a buffer of its own and printed

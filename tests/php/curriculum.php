@@ -1,4 +1,6 @@
 <?php
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // What each lesson teaches: one row per construct, with the name a learner reads in the
 // course, the lesson that teaches it (null while no lesson does), and the features of an
 // example's tokens that show it is used (order.php, features(), says what each one means).

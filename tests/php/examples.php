@@ -1,4 +1,6 @@
 <?php
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // What the course test knows about a lesson's examples: where they are, which files they are
 // made of, which comments in them are claims, and how to run them. The conventions are the
 // course's own; README.md in this folder describes them for a lesson's author.
@@ -12,6 +14,10 @@ const CONCURRENT_RUNS = 50;
 const CONCURRENT_NOTE = '(aynı anda 50 kez çalıştırılabilir)';
 // A note saying why an example's output changes from one run to the next.
 const VARYING_NOTE = '// (her çalıştırmada';
+// An example that reads the clock is run again only once the clock has moved on, so that
+// printing the time shows as a difference every time, not only when a second happens to pass.
+const CLOCK_CALL = '/\b(?:time|microtime|hrtime|date|gmdate|idate|getdate|localtime|strtotime|mktime'
+    . '|gmmktime|date_create|date_create_immutable)\s*\(|\bnew\s+\\\\?DateTime(?:Immutable)?\b/i';
 const EXIT_NOTE = '/\(çıkış kodu (\d+)\)/u';
 // A claim that differs between the two PHP versions the course teaches.
 const VERSION_CLAIM = '/^PHP 8\.2: (.*?) \| PHP 8\.4: (.*)$/s';
@@ -82,12 +88,19 @@ function exampleFiles(string $code): array
 {
     $starts = preg_match_all('~^<\?php\n// ([A-Za-z0-9_-]+\.php)[ \t]*$~m', $code, $m,
         PREG_OFFSET_CAPTURE);
+    // A page that stands before the first named file (the form that posts to it) is a file of
+    // its own, as the learner saves it: its output is not the script's.
+    $page = $starts > 0 ? substr($code, 0, $m[0][0][1]) : '';
+    if (trim($page) !== '' && !str_contains($page, '<?')) {
+        $name = preg_match('~^\s*<!-- ([A-Za-z0-9_-]+\.html?) -->~', $page, $p) ? $p[1] : 'sayfa.html';
+        return [$name => rtrim($page) . "\n"] + exampleFiles(substr($code, $m[0][0][1]));
+    }
     if ($starts < 2) {
         return [($starts === 1 ? $m[1][0][0] : 'ornek.php') => $code];
     }
     $files = [];
     for ($i = 0; $i < $starts; ++$i) {
-        // Whatever stands before the first file (a form, say) belongs to it.
+        // Whatever else stands before the first file belongs to it.
         $start = $i === 0 ? 0 : $m[0][$i][1];
         $end = $m[0][$i + 1][1] ?? strlen($code);
         $name = $m[1][$i][0];
@@ -299,6 +312,34 @@ function checkClaim(array $claim, ?array $seen): ?string
     return "claims the output \"{$claim['text']}\", but it prints \"$actual\"";
 }
 
+/**
+ * What runs a command with no network but a loopback of its own, so that an example cannot
+ * reach out (lesson 6 dials a web server) and prints the same wherever the test runs: a new
+ * network namespace, entered as root or, for anyone else, in a user namespace that keeps the
+ * user's own id (so the example has no more rights than the user). Where neither is allowed,
+ * the examples run as they are, and the first call says so.
+ *
+ * @return list<string>
+ */
+function offline(): array
+{
+    static $prefix = null;
+    if ($prefix === null) {
+        $prefix = [];
+        foreach ([['unshare', '--net'], ['unshare', '--net', '--map-current-user']] as $try) {
+            exec(implode(' ', array_map('escapeshellarg', $try)) . ' true 2>/dev/null', $out, $status);
+            if ($status === 0) {
+                $prefix = $try;
+                break;
+            }
+        }
+        if ($prefix === []) {
+            echo "NOTE: unshare --net is not allowed here: the examples run with the network\n";
+        }
+    }
+    return $prefix;
+}
+
 /** @return array{status: int, stdout: string, stderr: string} */
 function runIn(string $dir, array $command, array $env = []): array
 {
@@ -309,7 +350,7 @@ function runIn(string $dir, array $command, array $env = []): array
     ];
     $environment = $env + ['PATH' => getenv('PATH') ?: '/usr/bin:/bin', 'LANG' => 'C.UTF-8',
         'TZ' => 'Europe/Istanbul'];
-    $process = proc_open($command, $descriptors, $pipes, $dir, $environment);
+    $process = proc_open(array_merge(offline(), $command), $descriptors, $pipes, $dir, $environment);
     if ($process === false) {
         throw new RuntimeException('cannot start ' . $command[0]);
     }
@@ -334,7 +375,8 @@ function runConcurrently(string $dir, array $command): array
     for ($k = 0; $k < CONCURRENT_RUNS; ++$k) {
         $descriptors = [0 => ['file', '/dev/null', 'r'], 1 => ['file', "$dir/.stdout$k", 'w'],
             2 => ['file', "$dir/.stderr$k", 'w']];
-        $process = proc_open($command, $descriptors, $pipes, $dir, $environment);
+        $process = proc_open(array_merge(offline(), $command), $descriptors, $pipes, $dir,
+            $environment);
         if ($process === false) {
             throw new RuntimeException('cannot start ' . $command[0]);
         }
@@ -363,6 +405,15 @@ function expectedStatus(string $code): int|string
         return 'notes two exit statuses: ' . implode(' and ', $said);
     }
     return $said[0] ?? 0;
+}
+
+/** Returns once time() has gone past the second it was called in. */
+function waitForNextSecond(): void
+{
+    $now = time();
+    while (time() === $now) {
+        usleep(10000);
+    }
 }
 
 /** PHP_VERSION_ID of the PHP that $php runs. */
@@ -470,6 +521,9 @@ function checkExample(array $example, string $recorder, array $php = [PHP_BINARY
         $command = array_merge(['timeout', (string) TIME_LIMIT_SECONDS], $php, $phpArgs, [$main]);
         $outputs = [];
         foreach (['', 'run again in the same folder, '] as $again) {
+            if ($again !== '' && preg_match(CLOCK_CALL, $all)) {
+                waitForNextSecond();
+            }
             $r = runIn($dir, $command);
             if ($r['status'] !== $status || $r['stderr'] !== '') {
                 $said = "{$again}exit status {$r['status']}" . ($r['status'] === 124

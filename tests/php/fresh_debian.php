@@ -1,4 +1,6 @@
 <?php
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // fresh_debian.php COURSE_DIR
 //
 // The course's examples run with the PHP extensions a learner has after lesson 4's install

@@ -1,4 +1,6 @@
 <?php
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // lesson_order.php COURSE_DIR
 //
 // The course followed in order: no PHP example or solution of a lesson uses a construct that

@@ -1,4 +1,6 @@
 <?php
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // What the course test asks of a lesson as a text, beside its examples running: its shape
 // (prose enough to teach, a common-mistakes section, an exercise with its solution, the file
 // format the reader expects), Turkish written with its own letters in the examples, one term

@@ -1,4 +1,6 @@
 <?php
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // The course in the order of its lessons: what the examples and solutions of a lesson use,
 // read from their tokens, held against curriculum.php, the lesson that teaches each construct.
 // A lesson may use what a later lesson teaches only when its prose says so in a line of its

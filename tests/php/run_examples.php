@@ -1,4 +1,6 @@
 <?php
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // run_examples.php COURSE_DIR
 //
 // Every PHP example of the course runs under php-cli as saved, in a folder of its own, within

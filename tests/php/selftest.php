@@ -1,4 +1,6 @@
 <?php
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // The course test's own test: small examples, each with what the test must say about it.
 // A checker that passed everything, or that read claims loosely, fails here.
 
@@ -48,7 +50,7 @@ PHP, null, 10],
 $d = [2, 1];
 sort($d);                    // (diziyi yerinde siralar)
 $tam = (int) 7.9;            // 7 (yuvarlamaz)
-echo time(), "\n";           // (ornegin 1710500000)
+echo time(), "\n";           // (her çalıştırmada başka; örneğin 1710500000)
 echo "x\n"; // x (yalnizca x)
 PHP, null, 2],
     'a loop prints each time' => ["<?php\nfor (\$i = 3; \$i > 0; \$i--) echo \$i, ' '; // 3 2 1\n"
@@ -77,6 +79,9 @@ PHP, null, 3],
         'never ran'],
     'a claim after return' => ["<?php\nfunction f() {\n    return 1;   // bir\n}\necho f();\n", null,
         'cannot be checked'],
+    'a form page before the script it posts to' => ["<!-- form.html -->\n<form action=\"kayit.php\" method=\"post\">\n"
+        . "<input name=\"ad\">\n</form>\n\n<?php\n// kayit.php\nvar_dump(headers_sent());   // bool(false)\n"
+        . "echo is_file(__DIR__ . '/form.html') ? \"form.html\\n\" : \"yok\\n\";   // form.html\n", null, 2],
     'several files run as their files' => [$threeFiles, null, 2],
     'several files, one claim wrong' => [str_replace('// "Ornek Site"', '// "Site"', $threeFiles),
         null, 'index.php:5 claims the value "Site"'],
@@ -98,6 +103,10 @@ PHP, null, 3],
         . "\$n = is_file(\$f) ? (int) file_get_contents(\$f) + 1 : 1;\nfile_put_contents(\$f, \$n);\n"
         . "echo \$n, \"\\n\";   // 1 (her çalıştırmada bir artar)\n// (her çalıştırmada bir artar: sayaç dosyada kalır)\n",
         null, 1],
+    'the time printed without saying so' => ["<?php\necho time(), \"\\n\";\n", null,
+        'prints something else when run again'],
+    'the time printed, and said so' => ["<?php\necho date('H:i:s'), \"\\n\";   // (her çalıştırmada o anki saat)\n",
+        null, 0],
     'an exit status noted' => ["<?php\necho \"Hata\\n\";   // Hata\nexit(3); // (çıkış kodu 3)\n", null, 1],
     'two exit statuses noted' => ["<?php\nif (\$argc > 5) { exit(2); } // (çıkış kodu 2)\necho 1;\nexit(1); // (çıkış kodu 1)\n",
         null, 'notes two exit statuses'],
@@ -108,6 +117,21 @@ PHP, null, 3],
         . "// PHP 8.2: eski | PHP 8.4: yeni\n", null, 1],
     'a claim for each PHP version, the sides swapped' => ["<?php\necho PHP_VERSION_ID >= 80400 ? 'yeni' : 'eski';   "
         . "// PHP 8.2: yeni | PHP 8.4: eski\n", null, 'claims the output'],
+    'a run that fails only among many at once' => [<<<'PHP'
+<?php
+// (aynı anda 50 kez çalıştırılabilir)
+$f = fopen(__DIR__ . '/sayac.txt', 'c+');
+flock($f, LOCK_EX);
+$n = (int) stream_get_contents($f) + 1;
+ftruncate($f, 0);
+rewind($f);
+fwrite($f, (string) $n);
+flock($f, LOCK_UN);
+fclose($f);
+echo "$n. ziyaret\n";
+// (her çalıştırmada bir artar: sayaç dosyada kalır)
+exit($n === 20 ? 3 : 0);
+PHP, null, 'run 50 times at once, run'],
     'a locked counter run 50 times at once' => [<<<'PHP'
 <?php
 // (aynı anda 50 kez çalıştırılabilir)
@@ -286,6 +310,27 @@ $check('no php-cli, and a package the test does not know', $got === [
 $got = installedExtensions("php -v\n")['problems'];
 $check('no install line', $got === ['has no "apt install" line'], $got);
 
+// A claim of each side, read for the PHP named, whichever PHP runs this test.
+$code = "<?php\necho PHP_MAJOR_VERSION;   // PHP 8.2: eski | PHP 8.4: yeni (sürüme göre)\n";
+$said = [instrument($code, 80226)['claims'][2]['text'] ?? null, instrument($code, 80400)['claims'][2]['text'] ?? null,
+    instrument($code, 80500)['claims'][2]['text'] ?? null];
+$check('a claim per PHP version read for 8.2, 8.4 and later', $said === ['eski', 'yeni (sürüme göre)',
+    'yeni (sürüme göre)'], $said);
+
+// An example reaches no network, not even the loopback of the machine running the test.
+$server = stream_socket_server('tcp://127.0.0.1:0', $errno, $error);
+$port = parse_url('tcp://' . stream_socket_get_name($server, false), PHP_URL_PORT);
+$result = checkExample(['heading' => 'Örnek:', 'need' => null, 'code' => "<?php\n"
+    . "// (aynı anda 50 kez çalıştırılabilir)\n"
+    . "\$baglandi = @stream_socket_client('tcp://127.0.0.1:$port', \$n, \$m, 5) !== false;\n"
+    . "var_dump(\$baglandi);   // bool(false)\nexit(\$baglandi ? 4 : 0);\n"], $recorder);
+if (offline() === []) {
+    echo "SKIP: an example reaches no network (unshare is not allowed here)\n";
+} else {
+    $check('an example reaches no network', $result['problems'] === [] && $result['claims'] === 1, $result);
+}
+fclose($server);
+
 // The order of the lessons: what lesson n's examples use, against the lesson teaching it.
 $order = [
     // [lesson, prose, code, expected: the constructs flagged]
@@ -304,7 +349,7 @@ $order = [
         "Bakın: Önden bir not: fonksiyon tanımlama (36. derste) bir işe ad verip onu yeniden kullanmamızı sağlar.\n",
         "<?php\nfunction f(\$a) { return \$a; }\necho f(1);\n", ['fonksiyon tanımlama']],
     'a do loop\'s while is not a while loop' => [29, '', "<?php\n\$i = 0;\ndo { \$i++; } while (\$i < 3);\necho \$i;\n", []],
-    'a lookaround in a pattern' => [107, '', "<?php\necho preg_match('/a(?=b)/', 'ab');\n", ['ileri bakış']],
+    'a lookaround in a pattern' => [92, '', "<?php\necho preg_match('/a(?=b)/', 'ab');\n", ['ileri bakış']],
     'array literals and indexing' => [15, '', "<?php\n\$a = [1];\necho \$a[0];\n", ['dizi']],
     'a type that may be null, a union, mixed' => [35, '',
         "<?php\nfunction f(?int \$a, int|string \$b, mixed \$c): ?int { return \$a; }\n",
@@ -315,6 +360,7 @@ $shapes = [
     'do { $i++; } while ($i < 3);' => [['T_DO'], ['while-loop']],
     'do $i++; while ($i < 3);' => [['T_DO'], ['while-loop']],
     'while ($i < 3) { $i++; }' => [['while-loop'], ['T_DO']],
+    'if ($i) { $i = 0; } while ($i < 3) { $i++; }' => [['while-loop'], ['T_DO']],
     '$a = [1]; echo $a[0];' => [['array-literal', 'index'], []],
     'echo $a[0];' => [['index'], ['array-literal']],
     '$a = array(1);' => [['array-literal'], ['index']],
@@ -326,6 +372,7 @@ $shapes = [
         'default-argument', 'return-type'], ['closure', 'closure-use', 'nullable-type']],
     'function f(?int $a, int|string $b, mixed $c) {}' => [['nullable-type', 'union-type', 'mixed-type'], []],
     '$x = $a ? $b : $c; $y = $a | $b;' => [[], ['nullable-type', 'union-type']],
+    'function f($a = PHP_INT_SIZE > 4 ? 1 : 2) {}' => [['default-argument'], ['nullable-type']],
     'preg_match(\'/(?<=a)b/\', $s);' => [['regex-lookaround', 'call:preg_match'], []],
     'preg_match(\'/(?!a)b/\', $s);' => [['regex-lookaround'], []],
     'preg_match(\'/(?:a)b/\', $s);' => [[], ['regex-lookaround']],
@@ -359,6 +406,7 @@ $courses = [
     'good' => [],
     'no-107' => [107 => null],
     'term' => [50 => str_replace('Üç dört.', 'Bu kitaplık işe yarar.', $lessonOf("<?php\necho 1;   // 1\n"))],
+    'ahead' => [5 => $lessonOf("<?php\nfunction f() { return 1; }\necho f();   // 1\n")],
     'long-line' => [3 => str_replace('Üç dört.', str_repeat('a', 2000), $lessonOf("<?php\necho 1;   // 1\n"))],
     'longer-line' => [3 => str_replace('Üç dört.', str_repeat('a', 2001), $lessonOf("<?php\necho 1;   // 1\n"))],
     'no-claims' => array_fill(1, 107, str_replace('   // ', '   # ',
@@ -383,6 +431,7 @@ $runs = [
     ['no-107', 'lesson_order.php', null, 1, 'dersler/107.txt cannot be read'],
     ['no-107', 'run_examples.php', null, 1, 'dersler/107.txt cannot be read'],
     ['term', 'check_lessons.php', 'turkish', 1, 'FAIL: dersler/50.txt'],
+    ['ahead', 'lesson_order.php', null, 1, 'FAIL: dersler/5.txt'],
     ['long-line', 'check_lessons.php', 'structure', 0, '107 passed, 0 failed'],
     ['longer-line', 'check_lessons.php', 'structure', 1, 'line 10 is 2001 bytes long'],
     ['no-claims', 'run_examples.php', null, 1, 'no claim was found'],

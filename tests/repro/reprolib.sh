@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # Shared by the reproducibility tests: copies of the tree as a new clone has them, two builds'
 # surroundings that differ in everything a build must not depend on, and where two files differ.
 # shellcheck shell=bash

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """stamps.py EPOCH FILE.zip...: every time stamp, extra field and order a .zip holds. Prints one
 line per entry that is not stamped EPOCH, has extra fields (owners, exact times) or is out of
 order, and exits 1 if there was any. (The .deb's are dpkg's business, and reprotest checks them.)"""

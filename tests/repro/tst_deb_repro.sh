@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_deb_repro.sh OUT_DIR
 # Debian's reprotest builds the source package that install_deb made in OUT_DIR twice in the
 # clean chroot with its build dependencies, the second time varying what a build must not depend on (build path, clock,

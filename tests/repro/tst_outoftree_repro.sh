@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_outoftree_repro.sh SOURCE_DIR WORK_DIR
 # The program built with its build folder outside the source tree, as a packager or an IDE
 # builds it, names neither folder: two copies of the tree in folders of other names and depths,

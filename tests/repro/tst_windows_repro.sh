@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_windows_repro.sh SOURCE_DIR FIRST_BUILD
 # scripts/windows run again in a copy of the tree (inside FIRST_BUILD/repro, so a folder of
 # another name and depth), after the build in FIRST_BUILD (scripts/test-windows' own) and under

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """picturecheck.py XWD X Y W H [BITMAP]
 
 Reads a screenshot in X's own dump format (xwd) and measures how a picture inside the rectangle
@@ -7,31 +9,12 @@ neighbour exactly. A picture blown up by repeating pixels repeats at least every
 200 % and every third at 150 %; one drawn for the scale, or smoothly scaled, seldom does.
 Prints "columns=R rows=R" with R between 0 and 1, and with BITMAP (an uncompressed 24-bit
 Windows bitmap of W x H) "same=R", the share of pixels equal to it."""
+import os
 import struct
 import sys
 
-
-def read_xwd(path, x, y, w, h):
-    """The pixels of the rectangle, row by row, as 0xRRGGBB."""
-    with open(path, "rb") as f:
-        data = f.read()
-    header = struct.unpack(">25I", data[:100])
-    size, byte_order, bpp = header[0], header[7], header[11]
-    stride, ncolours = header[12], header[19]
-    if bpp not in (24, 32):
-        sys.exit(f"picturecheck: {bpp} bits per pixel, expected 24 or 32")
-    pixels = data[size + 12 * ncolours:]
-    step = bpp // 8
-    rows = []
-    for row in range(y, y + h):
-        line = pixels[row * stride + x * step:row * stride + (x + w) * step]
-        if byte_order == 0:  # least significant byte first: blue, green, red
-            rows.append([int.from_bytes(line[i:i + 3], "little")
-                         for i in range(0, len(line), step)])
-        else:
-            rows.append([int.from_bytes(line[i + step - 3:i + step], "big")
-                         for i in range(0, len(line), step)])
-    return rows
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from pictures import read_xwd  # noqa: E402
 
 
 def repeats(lines):

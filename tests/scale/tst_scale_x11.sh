@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_scale_x11.sh BINARY COURSE_DIR FACTOR qt|dpi
 # The real program at a scale factor other than 1, set the way users set it: QT_SCALE_FACTOR
 # (qt) or the X resource Xft.dpi (dpi). The whole window, frame included, covers 800 x 600
-# logical pixels from the top-left corner, within a device pixel, also once another window
+# logical pixels from the top-left corner, within a device pixel (exactly at a whole factor, where
+# every edge of the frame falls on a device pixel of its own), also once another window
 # manager with another frame has taken over; clicks land on the titles the
 # layout puts there; and the header pictures are drawn for the scale rather than blown up pixel
 # by pixel. Run it inside with-x11-session on a screen large enough for the scaled window.
@@ -27,9 +30,11 @@ dpi) echo "Xft.dpi: $(awk -v f="$factor" 'BEGIN { printf "%d", 96 * f + 0.5 }')"
 esac
 
 dev() { awk -v n="$1" -v f="$factor" 'BEGIN { printf "%d\n", n * f + 0.5 }'; } # in device pixels
-near() {                                             # near NAME ACTUAL EXPECTED: within 1
-    if [ $(($2 - $3)) -ge -1 ] && [ $(($2 - $3)) -le 1 ]; then pass "$1 ($2)"; else
-        fail "$1: got $2, expected $3 within a device pixel"
+# The window's edges are whole device pixels at a whole factor: nothing to round there.
+case $factor in *.*) slack=1 ;; *) slack=0 ;; esac
+near() { # near NAME ACTUAL EXPECTED: within $slack device pixels
+    if [ $(($2 - $3)) -ge -$slack ] && [ $(($2 - $3)) -le $slack ]; then pass "$1 ($2)"; else
+        fail "$1: got $2, expected $3 within $slack device pixel(s)"
     fi
 }
 opened_lessons() { grep -o '"[^"]*dersler/[^"]*"' "$work/trace" | tr -d '"' | tr '\n' ' '; }
@@ -94,8 +99,9 @@ h600=$(dev 600)
 for _ in $(seq 100); do
     if [[ "$(extents)" = "2, 2, "* ]]; then
         read -r x y w h < <(outer_geometry)
-        [ "${x#-}" -le 1 ] && [ "${y#-}" -le 1 ] && [ $((w - w800)) -le 1 ] &&
-            [ $((w800 - w)) -le 1 ] && [ $((h - h600)) -le 1 ] && [ $((h600 - h)) -le 1 ] && break
+        [ "${x#-}" -le $slack ] && [ "${y#-}" -le $slack ] && [ $((w - w800)) -le $slack ] &&
+            [ $((w800 - w)) -le $slack ] && [ $((h - h600)) -le $slack ] &&
+            [ $((h600 - h)) -le $slack ] && break
     fi
     sleep 0.05
 done

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """soak.py PROBE COURSE_LESSONS [STEPS [SECONDS [SEED]]]
 
 Thousands of random real inputs (XTEST: clicks, double clicks, wheel turns, key presses) at
@@ -16,6 +18,9 @@ import time
 
 from Xlib import X, XK, display
 from Xlib.ext import xtest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import results  # noqa: E402
 
 probe, lessons = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 steps = int(sys.argv[3]) if len(sys.argv) > 3 else 3000
@@ -122,7 +127,7 @@ failures = []
 
 def fail(why):
     failures.append(why)
-    print(f"FAIL at step {step}: {why}", flush=True)
+    results.fail(f"at step {step}", why)
 
 
 def state():
@@ -156,7 +161,15 @@ KEYS = ["Return", "Escape", "Tab", "space", "a", "z", "Down", "Up", "Next", "Pri
         "BackSpace", "Delete", "Home", "End"]
 step = 0
 frame, client = main_window()
-time.sleep(0.5)
+# Input goes where it should once the manager has made the window the active one, and the
+# program's event loop turns (it answers a question on its standard input).
+ACTIVE = d.intern_atom("_NET_ACTIVE_WINDOW")
+for _ in range(500):
+    active = root.get_full_property(ACTIVE, X.AnyPropertyType)
+    if active and active.value and active.value[0] == client.id:
+        break
+    time.sleep(0.02)
+state()
 g = client.get_geometry()
 origin = client.translate_coords(root, 0, 0)
 cx, cy = -origin.x, -origin.y
@@ -226,5 +239,6 @@ if after != before:
     changed = sorted(set(after.items()) ^ set(before.items()))
     fail(f"files were written: {changed[:5]}")
 shutil.rmtree(work, ignore_errors=True)
-print(f"{0 if failures else 1} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+if not failures:
+    results.verify("the soak: every input handled, the program as it was", True)
+results.summary()

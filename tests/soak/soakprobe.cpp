@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // The reader exactly as its own main() starts it, answering "state" on standard input with
 // what the soak test cannot see from outside: how many pages are visible and whether a modal
 // box is up. Nothing else differs from the program users get.
@@ -13,7 +15,7 @@
 
 int main(int argc, char **argv) {
     Application app(argc, argv);
-    prepareApplication(app);
+    prepareApplication();
     TForm1 Form1;
     nameTaskBarEntry(Form1);
     QObject::connect(&Form1, &TForm1::firstFrameShown, &app, [&app] { giveProgramIcon(app); });

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """busywm.py BUSY_MS LEFT,RIGHT,TOP,BOTTOM LOG [OPTION...]
 
 A window manager that is busy for a while after it announces a frame, as a

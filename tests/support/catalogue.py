@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """The contents page's titles as the program's own table has them, printed by printcatalogue
 (tests/support/printcatalogue.cpp), whose path the test's environment gives in
 PHPD_PRINT_CATALOGUE."""

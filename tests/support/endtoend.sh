@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # Shared by every end-to-end test of the program, native or under Wine: counting results
 # (results.sh), the window's caption, and waiting for the program to end by itself.
 # shellcheck shell=bash

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """maplog.py LOG
 
 Writes a line "mapped WINDOW X,Y WxH" to LOG the first time each child of the
@@ -34,6 +36,10 @@ while True:
     elif e.type == X.ReparentNotify and e.parent == root:
         g = geometry.get(e.window.id, (0, 0, 0, 0, 0))
         geometry[e.window.id] = (e.x, e.y) + g[2:]
+    elif e.type == X.DestroyNotify:
+        # The server hands a destroyed window's id out again.
+        seen.discard(e.window.id)
+        geometry.pop(e.window.id, None)
     elif e.type == X.MapNotify and e.window.id not in seen:
         seen.add(e.window.id)
         x, y, width, height, border = geometry.get(e.window.id,

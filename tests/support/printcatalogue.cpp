@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // Prints the contents page's titles from the program's own table, one a line: the lesson's
 // number, a tab, and its caption in UTF-8. The Python tiers read the titles from here, so that
 // they follow the table whatever its source looks like.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """Counting the results of a test written in Python, as results.sh beside it does for bash: each
 check passes or fails with a line of its own, and summary() ends the test with the count,
 failing if any check did."""
@@ -7,14 +9,23 @@ import sys
 passed = failed = 0
 
 
-def check(name, actual, expected):
+def verify(name, ok, detail=""):
+    """Passes when `ok` holds; `detail` says what was seen when it does not."""
     global passed, failed
-    if actual == expected:
+    if ok:
         passed += 1
         print(f"PASS: {name}", flush=True)
     else:
         failed += 1
-        print(f"FAIL: {name}: got {actual!r}, expected {expected!r}", flush=True)
+        print(f"FAIL: {name}" + (f": {detail}" if detail else ""), flush=True)
+
+
+def fail(name, detail=""):
+    verify(name, False, detail)
+
+
+def check(name, actual, expected):
+    verify(name, actual == expected, f"got {actual!r}, expected {expected!r}")
 
 
 def summary():

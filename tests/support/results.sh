@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # Counting the results of a test written in bash: each check passes or fails with a line of its
 # own, and summary ends the test with the count, failing if any check did.
 # shellcheck shell=bash

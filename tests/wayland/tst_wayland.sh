@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_wayland.sh BINARY COURSE_DIR
 # The real program in a Wayland session, under a headless weston, read from the protocol it
 # speaks (WAYLAND_DEBUG): the whole window, Qt's own decorations included, is 800 x 600 and of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "accessibility/accessibility.h"
 #include "support/window.h"
 #include "widgets/clicklabel.h"
@@ -41,6 +43,7 @@ private slots:
     void charactersOutOfViewAreNotOnTheScreen();
     void linesReadBackwardsAreTheLinesReadForwards_data();
     void linesReadBackwardsAreTheLinesReadForwards();
+    void linesFollowOneAnotherWithoutGapsOrRepeats();
 
 private:
     QAccessibleInterface *of(const char *name) const { return accessibleOf(name); }
@@ -124,7 +127,7 @@ void TestAccessible::pressOnAMissingLessonReportsItAfterTheCallReturns() {
     guard.start();
     of("Label3")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     inCall = false;
-    const BoxSeen seen = recordBoxes([] { QTest::qWait(100); });
+    const BoxSeen seen = recordBoxes([] { deliverPostedEvents(); });
     QVERIFY(!boxInCall);
     QCOMPARE(seen.count, 1);
     QVERIFY(control(m_form, "Panel1")->isVisible());
@@ -142,6 +145,7 @@ void TestAccessible::picturesThatDoNothingHaveNoAction() {
 void TestAccessible::maximisingIsTurnedDown() {
     const QSize before = m_form->size();
     m_form->setWindowState(Qt::WindowMaximized);
+    // Nothing marks the end of what the platform does with the request: it is given 50 ms.
     QTest::qWait(50);
     QVERIFY(!m_form->isMaximized());
     QCOMPARE(m_form->size(), before);
@@ -158,7 +162,7 @@ void TestAccessible::onlyThePressActionActs_data() {
 void TestAccessible::onlyThePressActionActs() {
     QFETCH(QString, action);
     of("Label2")->actionInterface()->doAction(action);
-    QTest::qWait(100);
+    deliverPostedEvents();
     QCOMPARE(visiblePages(), QStringList{u"Panel1"_s});
 }
 
@@ -181,7 +185,7 @@ void TestAccessible::pressOnAHiddenControlDoesNothing() {
     QCOMPARE(before.size(), 1);
     QVERIFY(!control(m_form, "Label2")->isVisible());
     press("Label2");
-    QTest::qWait(100);
+    deliverPostedEvents();
     QCOMPARE(visiblePages(), before);
     QCOMPARE(of("Memo1")->text(QAccessible::Name), fromCourses ? QString() : u"Nesneler"_s);
 }
@@ -435,7 +439,8 @@ void TestAccessible::linesReadBackwardsAreTheLinesReadForwards() {
             QCOMPARE(line, QString());
             break;
         }
-        if (end > start)
+        // (An empty line is met going up, where the line above it ends past it.)
+        if (end > start && !line.isEmpty())
             backwards.prepend(std::pair{start, end});
         QVERIFY2(backwards.size() <= forwards.size(), "read past the first line");
     }
@@ -459,6 +464,51 @@ void TestAccessible::linesReadBackwardsAreTheLinesReadForwards() {
              QString());
     QCOMPARE(start, 0);
     QCOMPARE(end, 0);
+}
+
+void TestAccessible::linesFollowOneAnotherWithoutGapsOrRepeats() {
+    // A reader that walks the lines from one line's end to the line there (Orca 48's flat
+    // review) meets every line with text once, in order, and never an empty line, at which it
+    // would stop: a line runs up to the next line with text. An empty line, where the caret
+    // stands on it, spans its newline, which has a place on the screen. A line's text is what it
+    // shows, without its break.
+    QByteArray lesson = "Ba\xfel\xfdk\r\n\r\n";
+    lesson += QByteArray("kelime ").repeated(40) + "son\r\n\r\n\r\nSon sat\xfdr";
+    m_reader->writeLesson(1, lesson);
+    m_form->OpenLesson(1);
+    auto *edit = static_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
+    QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
+    QAccessibleTextInterface *text = of("Memo1")->textInterface();
+    QVERIFY(text);
+    const int count = text->characterCount();
+    QStringList lines;
+    int start = 0;
+    int end = 0;
+    for (int offset = 0; offset < count; offset = end) {
+        lines << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, offset);
+        QVERIFY2(!lines.last().isEmpty(), qPrintable(u"empty line met at %1"_s.arg(start)));
+        QVERIFY2(!lines.last().endsWith(u' ') && !lines.last().endsWith(u'\n'),
+                 qPrintable(lines.last()));
+        QVERIFY(lines.size() <= count);
+    }
+    QCOMPARE(end, count);
+    QCOMPARE(lines.first(), u"Ba\u015fl\u0131k"_s);
+    QCOMPARE(lines.last(), u"Son sat\u0131r"_s);
+    QVERIFY(lines.size() > 3); // the paragraph wraps
+    // The empty lines, each where the caret stands on it: its newline, on the screen.
+    const QString all = text->text(0, count);
+    int empty = 0;
+    for (qsizetype at = all.indexOf(u"\n\n"_s); at >= 0; at = all.indexOf(u"\n\n"_s, at + 1)) {
+        const int newline = int(at) + 1;
+        QCOMPARE(text->textAtOffset(newline, QAccessible::LineBoundary, &start, &end), QString());
+        QCOMPARE(start, newline);
+        QCOMPARE(end, newline + 1);
+        QVERIFY2(of("Memo1")->rect().contains(text->characterRect(start).center()),
+                 qPrintable(u"empty line at %1 is nowhere on the screen"_s.arg(start)));
+        ++empty;
+    }
+    QCOMPARE(empty, 3);
 }
 
 PHPD_WIDGET_TEST_MAIN(TestAccessible)

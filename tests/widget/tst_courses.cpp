@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "ana/tform1.h"
 #include "links/linktable.h"
 #include "support/window.h"
@@ -151,6 +153,10 @@ void TestCourses::announcementIsReadOnlyAndTheOnlyFocusableControl() {
     const QString before = memo2->toPlainText();
     click(memo2);
     QVERIFY(memo2->hasFocus());
+    // Read-only, it still has a caret the keys move, which a screen reader follows line by line.
+    const int caret = memo2->textCursor().position();
+    QTest::keyClick(windowOf(m_form), Qt::Key_Down);
+    QVERIFY(memo2->textCursor().position() > caret);
     for (char key : {'a', 'b'})
         QTest::keyClick(windowOf(m_form), key);
     QTest::keyClick(windowOf(m_form), Qt::Key_Return);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // Failing opens through the real window: each ends before anything changes, shows one error box,
 // and leaves a program that goes on working, however often it happens.
 #include "ana/tform1.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "ana/tform1.h"
 #include "lessons/catalogue.h"
 #include "support/window.h"
@@ -12,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <numeric>
@@ -35,6 +38,9 @@ private slots:
     void knownTitlesOpenTheirLessons();
     void sharedRowsBelongToTheLaterTitle();
     void titlesStayInsideThePageAndTheirColumns();
+    void headingsAreUnderlinedAndItemsAreNot();
+    void titlesAreAsWideAsTheirText();
+    void aCharacterTheFontLacksIsLaidOutInAnother();
     void clicksOffTheTitlesOpenNothing();
     void pointerIsTheHandButOverDonguler();
     void missingLessonReportsItsPathAndChangesNothing();
@@ -186,6 +192,54 @@ void TestLessons::titlesStayInsideThePageAndTheirColumns() {
                 QVERIFY2(!box.intersects(titleOf(b.lesson)->geometry()),
                          qPrintable(u"%1 and %2"_s.arg(a.lesson).arg(b.lesson)));
     }
+}
+
+void TestLessons::headingsAreUnderlinedAndItemsAreNot() {
+    // An underline is a row of solid ink under the whole caption; no row of letters is that full.
+    const auto underlined = [this](const lessons::LessonTitle &title) {
+        const QImage image = titleOf(title.lesson)->grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            int ink = 0;
+            for (int x = 0; x < image.width(); ++x)
+                ink += qGray(image.pixel(x, y)) < 100; // the caption's colour, not its edges
+            if (ink >= image.width() * 9 / 10)
+                return true;
+        }
+        return false;
+    };
+    int headings = 0;
+    for (const lessons::LessonTitle &title : lessons::lessonCatalogue()) {
+        const bool heading = title.style == lessons::TitleStyle::Heading;
+        headings += heading;
+        QVERIFY2(underlined(title) == heading, qPrintable(QString::number(title.lesson)));
+    }
+    QVERIFY(headings > 0);
+}
+
+void TestLessons::titlesAreAsWideAsTheirText() {
+    // Sized to its text as Qt lays it out in the title's font: no glyph's advance is cut off at
+    // the right edge, and no pixel beyond it reacts to a click.
+    for (const lessons::LessonTitle &title : lessons::lessonCatalogue()) {
+        const auto *label = static_cast<const ClickLabel *>(titleOf(title.lesson));
+        const QFontMetricsF metrics(label->style().font);
+        QVERIFY2(label->width() == qCeil(metrics.horizontalAdvance(label->text())),
+                 qPrintable(QStringLiteral("%1: %2 wide, the text %3")
+                                .arg(title.lesson)
+                                .arg(label->width())
+                                .arg(metrics.horizontalAdvance(label->text()))));
+    }
+}
+
+void TestLessons::aCharacterTheFontLacksIsLaidOutInAnother() {
+    // On a desktop whose stand-in for the layout's font lacks a character, the label still
+    // shows it, from whatever font has it, and is as wide as that: the titles' face has no
+    // chess king, the desktop's other sans-serif has.
+    const auto *item = static_cast<const ClickLabel *>(titleOf(2));
+    const QString text = u"Oyun \u2654 tahtas\u0131"_s;
+    if (QRawFont::fromFont(item->style().font).supportsCharacter(U'\u2654'))
+        QSKIP("the titles' face has a chess king here: no character is missing from it");
+    const ClickLabel label(text, item->style(), nullptr);
+    QCOMPARE(label.width(), qCeil(QFontMetricsF(item->style().font).horizontalAdvance(text)));
 }
 
 void TestLessons::clicksOffTheTitlesOpenNothing() {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "accessibility/accessibility.h"
 #include "support/window.h"
 #include "widgets/clickarea.h"
@@ -96,7 +98,7 @@ void TestScaledAccessible::everyDevicePixelOfACharacterFindsIt() {
     // shared with a neighbour's.
     m_form->OpenLesson(1);
     auto *edit = static_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
-    QTRY_VERIFY(edit->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
     QAccessibleTextInterface *text = of(edit)->textInterface();
     QVERIFY(text);
     const QRect area = of(edit->viewport())->rect();
@@ -140,7 +142,7 @@ void TestScaledAccessible::pagesAndViewportsLieInTheClientArea() {
             m_form->OpenLesson(1);
         else
             m_form->ShowPage(control(m_form, name));
-        QTRY_VERIFY(control(m_form, name)->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return control(m_form, name)->isVisible(); }));
         const QRect page = of(name)->rect();
         QCOMPARE(page.topLeft() - client.topLeft(), QPoint(0, 114));
         QVERIFY2(qAbs(page.width() - 793 * 1.5) <= 0.5 && qAbs(page.height() - 446 * 1.5) <= 0.5,
@@ -148,7 +150,7 @@ void TestScaledAccessible::pagesAndViewportsLieInTheClientArea() {
     }
     m_form->OpenLesson(1);
     auto *edit = static_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
-    QTRY_VERIFY(edit->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
     const QRect view = of(edit)->rect();
     const QRect viewport = of(edit->viewport())->rect();
     const QRect bar = of(edit->verticalScrollBar())->rect();

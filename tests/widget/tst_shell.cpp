@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "ana/action.h"
 #include "ana/tform1.h"
 #include "support/window.h"

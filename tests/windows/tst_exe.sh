@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_exe.sh EXE ICON
 # The .exe as Windows sees it before running it: a GUI program (no console window) for Windows 10
 # or later, needing no DLL beyond Windows' own (Qt and the C++ runtime are linked in), whose one
@@ -10,17 +12,8 @@ exe=$1
 icon=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-passed=0
-check() { # check NAME ACTUAL EXPECTED
-    if [ "$2" = "$3" ]; then
-        echo "PASS: $1"
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $1: got '$2', expected '$3'"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source=../support/results.sh
+. "$(dirname "$0")/../support/results.sh"
 
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 check "a GUI program" "$(sed -n 's/^Subsystem[[:space:]]*//p' <<<"$headers")" \
@@ -81,5 +74,4 @@ privileges=v3:trustInfo/v3:security/v3:requestedPrivileges
 check "the manifest: run as the user" \
     "$(manifest "$privileges/v3:requestedExecutionLevel/@level")" asInvoker
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+summary

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_installer_wine.sh SETUP_EXE ZIP TOOLS_DIR COURSE_DIR
 # The installer in a new Wine prefix: a silent install puts the program and the course under
 # Program Files, with an uninstall entry that names the publisher and the size, and a Start-menu

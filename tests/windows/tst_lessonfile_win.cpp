@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // The Windows lesson reader, run under Windows or Wine: the same rules as on Linux through the
 // Windows API. The cross-built Qt has no Qt Test, so this is a plain program that prints one line
 // per check and a closing "N passed, N failed".

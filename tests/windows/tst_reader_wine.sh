@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_reader_wine.sh EXE TOOLS_DIR COURSE_DIR SITE_BASE_URL [SCREENSHOT_DIR]
 # The Windows program under Wine, in a Wine desktop on Xvfb with openbox, driven with real X
 # input: caption and outer geometry, a title opening its lesson (Wine's file trace) and showing

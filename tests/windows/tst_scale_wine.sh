@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_scale_wine.sh EXE TOOLS_DIR COURSE_DIR
 # The window at 100, 125, 150 and 200 % (LogPixels 96, 120, 144, 192), as Windows reports it:
 # the outer rectangle (GetWindowRect) exactly at 0,0 and the scale times 800 x 600 device pixels,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # Shared by the Windows tests: a private Wine prefix drawn as a Windows desktop inside the X
 # server, starting the reader there, and clicking and typing into it with real X input. Source it
 # inside with-x11-session after setting tools (the folder of wintool.exe) and work (a scratch

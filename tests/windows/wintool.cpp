@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // What xdotool and xwininfo tell on X11, for windows inside Wine, where a virtual desktop draws
 // every window into one X window:
 //   wintool find TITLE       waits (5 s at most) for a visible top-level window of that title and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_environment_x11.sh BINARY COURSE_DIR
 # The reader in environments a desktop seldom offers but a user can have. Without a display it
 # can reach, it says so in one line on stderr and exits with status 1 (no abort, no core dump).
@@ -54,7 +56,7 @@ grep -q '^Available platform plugins are: .*xcb' "$work/stderr" &&
     fail "no such plugin: Qt's list of plugins is missing: $(head -c 500 "$work/stderr")"
 
 # --- A bare environment (env -i: no LANG, so the "C" locale, ASCII), with only what a session
-# gives every program (the display, HOME, XDG_RUNTIME_DIR): the reader starts without a word on stderr, shows a lesson's Turkish
+# gives every program (the display, HOME, XDG_RUNTIME_DIR, the session bus): the reader starts without a word on stderr, shows a lesson's Turkish
 # letters as the file's code page has them (its decoding is its own, not the locale's), and the
 # opener of a web address gets that same environment, nothing the reader chose for itself.
 mkdir "$work/bin"
@@ -63,7 +65,10 @@ cat >"$work/bin/xdg-open" <<OPENER
 env | grep -v '^_=' | LC_ALL=C sort >"$work/opener-environment"
 OPENER
 chmod +x "$work/bin/xdg-open"
-bare=(DISPLAY="$DISPLAY" HOME="$HOME" XDG_RUNTIME_DIR="$work/runtime" PATH="$work/bin:/usr/bin:/bin")
+# (The session's bus as the X11 tests have it: none, rather than one D-Bus would start itself
+# from the display.)
+bare=(DISPLAY="$DISPLAY" HOME="$HOME" XDG_RUNTIME_DIR="$work/runtime" PATH="$work/bin:/usr/bin:/bin"
+      DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS")
 [ -z "${XAUTHORITY:-}" ] || bare+=(XAUTHORITY="$XAUTHORITY")
 for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
     [ -z "${!v:-}" ] || bare+=("$v=${!v}")

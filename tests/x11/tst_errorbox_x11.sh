@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_errorbox_x11.sh BINARY COURSE_DIR
 # The error box on a real window manager: what its frame offers (close, and no maximise,
 # resize or minimise button), and that minimising it anyway (openbox still offers it, and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_latewm_x11.sh BINARY COURSE_DIR
 # The window manager answers late or arrives late: the whole window still ends at 0,0 with an
 # outer 800 x 600, unless the user has moved it. Run it inside with-x11-session --wm none: the

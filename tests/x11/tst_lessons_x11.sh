@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_lessons_x11.sh BINARY COURSE_DIR
 # Lessons through the real program with real input: a click on a title opens that lesson's file
 # by its relative path and nothing else; without the file the error box comes up, Enter

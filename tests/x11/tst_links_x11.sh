@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_links_x11.sh BINARY COURSE_DIR SITE_BASE_URL
 # The real hand-off of web addresses to the desktop: a recording xdg-open first in PATH must
 # receive each clicked address unchanged, as its only argument, and the environment the user

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 """tst_signalline_x11.py BINARY COURSE_DIR
 
 A session that ends the program by a signal leaves a line on its error output naming the signal

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_testmanagers_x11.sh BINARY COURSE_DIR
 # The real program under window managers of the tests' own (tests/support/busywm.py), each
 # behaving as some real manager does at its worst: busy for long after it frames the window,
@@ -61,22 +63,28 @@ check "a manager busy for long lost more than one request ($lost)" "$((lost > 1)
 end_reader "a manager busy for long"
 stop_busy_wm
 
-# --- A manager busy elsewhere when the program asks for its frame: it answers after the program
-# has given up waiting, and only then takes the window in. The program holds its window back
-# until the answer is in, so that the window comes up at its place: the server's own events tell
-# where it was when it came up, however soon it would have been moved.
+# --- Where the window first comes up: the server's own events tell where it was at that moment,
+# however soon it would have been moved. A manager that answers the question of the frame at
+# once, and one busy elsewhere that answers only after the program has given up waiting and
+# takes the window in only then: the program holds its window back until the answer is in. Either
+# way the window comes up at its place, not where the manager puts it first.
 map_log=$tmp/maps.log
+: >"$map_log"
 /usr/bin/python3 "$support/maplog.py" "$map_log" &
 map_pid=$!
 until_true 200 grep -q '^ready' "$map_log" || fail "the map listener did not start"
-busy_wm 0 3,3,25,3 answer=700
-start || exit 1
-until_true 400 is_placed
-check "a manager that answers late: outer geometry" "$(geometry)" "0,0 800x600"
-first_map=$(sed -n "s/^mapped $(outer_window "$win") //p" "$map_log")
-check "a manager that answers late: where the window came up" "$first_map" "0,0 800x600"
-end_reader "a manager that answers late"
-stop_busy_wm
+for answer in 0 700; do
+    busy_wm 0 3,3,25,3 "answer=$answer"
+    start || exit 1
+    until_true 400 is_placed
+    check "a manager that answers after $answer ms: outer geometry" "$(geometry)" "0,0 800x600"
+    # The last window of that id: the server hands the id of a destroyed window out again.
+    first_map=$(sed -n "s/^mapped $(outer_window "$win") //p" "$map_log" | tail -n1)
+    check "a manager that answers after $answer ms: where the window came up" "$first_map" \
+        "0,0 800x600"
+    end_reader "a manager that answers after $answer ms"
+    stop_busy_wm
+done
 kill "$map_pid"
 wait "$map_pid" 2>/dev/null
 

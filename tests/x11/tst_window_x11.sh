@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_window_x11.sh BINARY COURSE_DIR [openbox|none]
 # The real program on a real X server, driven with real input (XTEST through xdotool): the
 # outer geometry, the frame it asks for, and the exit status of every way of closing it.

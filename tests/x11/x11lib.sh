@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # Shared by the X11 tests: results and the program's end (tests/support/endtoend.sh), starting
 # the real program and waiting for it to settle, clicking into its window with real input, and
 # waiting for it to end. Source it after setting bin (the program), course (its working

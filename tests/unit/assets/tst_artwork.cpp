@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // Checks the checked-in pictures and program icon byte by byte. The window shows the bitmaps at
 // their natural size and the desktop picks icon images by size and colour depth, so a picture
 // that decodes but has the wrong size, depth or row order is a visible fault.

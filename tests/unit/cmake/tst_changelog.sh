@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_changelog.sh SOURCE_DIR
 # The configure step reads the release's version and date from debian/changelog with or without
 # dpkg-parsechangelog: without it (a PATH that lacks it, as on a distribution other than Debian)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // A lesson file that another program changes while the reader reads it. The reader's reads are
 // intercepted (this executable's own pread comes before the C library's), and the file is
 // changed in the middle of one, so each case happens exactly, every time.

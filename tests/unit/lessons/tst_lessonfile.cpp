@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // This executable's own open comes before the C library's, so that a test can act between the
 // reader's look at a name and its open. With _FORTIFY_SOURCE the header would define open inline
 // here, which clashes with that definition.

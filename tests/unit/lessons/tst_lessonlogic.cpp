@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "lessons/catalogue.h"
 #include "lessons/lessonpath.h"
 #include "lessons/windows1254.h"
@@ -31,10 +33,8 @@ QString caption(const LessonTitle &title) {
 }
 
 const LessonTitle &title(int lesson) {
-    const auto catalogue = lessons::lessonCatalogue();
-    const auto found = std::find_if(catalogue.begin(), catalogue.end(),
-                                    [lesson](const LessonTitle &t) { return t.lesson == lesson; });
-    Q_ASSERT(found != catalogue.end());
+    const LessonTitle *found = lessons::lessonTitle(lesson);
+    Q_ASSERT(found);
     return *found;
 }
 
@@ -205,6 +205,11 @@ void TestLessonLogic::catalogueHoldsEachLessonOnceInOrder() {
     QCOMPARE(catalogue.size(), std::size_t(107));
     for (std::size_t i = 0; i < catalogue.size(); ++i)
         QCOMPARE(catalogue[i].lesson, int(i) + 1);
+    // Looked up by number: each lesson's own title, and none past either end.
+    for (int n = 1; n <= 107; ++n)
+        QCOMPARE(lessons::lessonTitle(n)->lesson, n);
+    QCOMPARE(lessons::lessonTitle(0), nullptr);
+    QCOMPARE(lessons::lessonTitle(108), nullptr);
 }
 
 void TestLessonLogic::labelNumbersAreUnique() {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 // The text on its way from the file's bytes to the view: the one-pass document form and the
 // view's capacity.
 #include "lessons/capacity.h"
@@ -57,6 +59,7 @@ private slots:
     void comparingPieceByPiece();
     void capacity_data();
     void capacity();
+    void capacityInBytesIsReachedNotPassed();
 };
 
 void TestLessonText::documentTextIsTheLongWay_data() {
@@ -162,6 +165,14 @@ void TestLessonText::capacity() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, fits);
     QCOMPARE(lessons::fitsView(bytes.toStdString(), Small), fits);
+}
+
+void TestLessonText::capacityInBytesIsReachedNotPassed() {
+    // With lines and runs to spare, the bytes alone decide: as many as the view takes open.
+    constexpr lessons::ViewCapacity bytesOnly{100, 100, 100, 4};
+    const std::string words = QByteArray("abc ").repeated(25).toStdString();
+    QVERIFY(lessons::fitsView(words, bytesOnly));
+    QVERIFY(!lessons::fitsView(words + "a", bytesOnly));
 }
 
 QTEST_APPLESS_MAIN(TestLessonText)

@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #include "platform/outergeometry.h"
+#include "platform/outerplacement.h"
 
 #include <QTest>
 
@@ -187,14 +190,26 @@ private slots:
         // The manager kept the window where it was before the frame was known.
         QCOMPARE(placement.missed({0, 0, 800, 600}), QRect(1, 20, 798, 579));
         QCOMPARE(placement.missed({1, 20, 798, 579}), std::nullopt);
-        // At 300 %, in device pixels as the server has them.
-        OuterPlacement scaled({0, 0, 800, 600});
-        const auto client = scaled.frameKnown({1, 20, 1, 1}, 3.0);
+        // In device pixels as the server has them: at a whole ratio exactly inside the frame,
+        // where no logical client rectangle lands (openbox's odd edges at 200 % and 300 %); at
+        // others where Qt's rounding of the logical one puts it.
+        const struct {
+            qreal ratio;
+            QRect device;
+        } scales[] = {{2.0, {1, 20, 1598, 1179}}, {3.0, {1, 20, 2398, 1779}}};
+        for (const auto &[ratio, device] : scales) {
+            OuterPlacement scaled({0, 0, 800, 600});
+            QVERIFY(scaled.frameKnown({1, 20, 1, 1}, ratio));
+            QCOMPARE(scaled.target(), device);
+            QCOMPARE(scaled.missed({0, 0, 1600, 1200}), device);
+            QCOMPARE(scaled.missed(device), std::nullopt);
+        }
+        OuterPlacement fractional({0, 0, 800, 600});
+        const auto client = fractional.frameKnown({1, 20, 1, 1}, 1.5);
         QVERIFY(client);
-        const QRect device(client->x() * 3, client->y() * 3, client->width() * 3,
-                           client->height() * 3);
-        QCOMPARE(scaled.missed({0, 0, 2400, 1800}), device);
-        QCOMPARE(scaled.missed(device), std::nullopt);
+        const QRect rounded(qRound(client->x() * 1.5), qRound(client->y() * 1.5),
+                            qRound(client->width() * 1.5), qRound(client->height() * 1.5));
+        QCOMPARE(fractional.missed({0, 0, 1200, 900}), rounded);
         // Once the user has moved it, it stays wherever it is.
         placement.reparented(true);
         placement.moved({1, 20}, OuterPlacement::Teller::Manager);

@@ -1,4 +1,6 @@
-#include "platform/outergeometry.h"
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
+#include "platform/outerplacement.h"
 #include "platform/outsiderequests.h"
 
 #include <QTest>

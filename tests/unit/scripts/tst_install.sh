@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+# SPDX-License-Identifier: MIT
 # tst_install.sh SOURCE_DIR
 # The scripts' one way of installing what they need (phpd_install in scripts/lib.sh), with apt-get
 # and sudo replaced by recorders: with PHPD_NO_INSTALL=1 nothing is installed and the missing

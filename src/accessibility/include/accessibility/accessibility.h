@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #pragma once
 
 class QString;
@@ -12,6 +14,11 @@ namespace accessibility {
 // commands push buttons, web links links, each with a press action that does what a click
 // does; pictures that act as buttons or, doing nothing, images. Call before the first window.
 void install();
+
+// Makes `window` the application's frame to a screen reader, named by its caption, where Qt
+// would call a plain top-level widget a filler. Before its interface is first asked for: from
+// the window's constructor.
+void setApplicationWindow(QWidget *window);
 
 // Tells the reader that `page` is now the one on the screen, with its name, as a focus event:
 // the keyboard focus itself stays where it is.

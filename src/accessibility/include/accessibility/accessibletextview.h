@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAccessibleWidget>
+#include "accessibility/accessiblewidget.h"
 
 class TextView;
 
@@ -9,7 +11,7 @@ class TextView;
 // review) puts the paragraphs' first lines side by side. This one tells each character's
 // place on the screen, and which character lies at a point. Otherwise it is what Qt offers:
 // read-only or editable text, with a caret and a selection.
-class AccessibleTextView final : public QAccessibleWidget,
+class AccessibleTextView final : public AccessibleWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {
 public:
@@ -17,7 +19,6 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType t) override;
     QAccessible::State state() const override;
-    QRect rect() const override;
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;
 
@@ -50,6 +51,9 @@ public:
 private:
     TextView *view() const;
     QTextCursor cursorAt(int offset) const;
+    // The screen line that holds `offset`: its first character and the first of the next line
+    // with text (of the next line, for an empty one).
+    QPair<int, int> lineAt(int offset) const;
     QString boundedText(int offset, QAccessible::TextBoundaryType boundaryType, int step,
                         int *startOffset, int *endOffset) const;
 };

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "ana/styles.h"
@@ -60,7 +62,7 @@ private:
 
     // First, so the window manager works out the frame while the fonts are being loaded.
     WindowPlacement m_placement;
-    // The controls refer to these styles: ~TForm1 deletes the controls before they go.
+    // Made before the controls, which copy what they draw with.
     const Styles m_styles;
     std::unique_ptr<const LabelStyle> m_linkStyle;
     std::unique_ptr<lessons::LessonViewText> m_lessonText;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #pragma once
 
 class QApplication;
@@ -8,7 +10,7 @@ class QWidget;
 // group by), the desktop entry it is started from (on Wayland its name is the app id the
 // compositor finds the entry and its icon by), and what a screen reader is told our controls
 // are.
-void prepareApplication(QApplication &app);
+void prepareApplication();
 
 // The task-bar entry of the main window: the application title where a bar shows the window's
 // icon name (icewm), the caption left as it is. Before the window is shown.

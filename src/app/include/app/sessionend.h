@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QObject>
@@ -15,6 +17,7 @@ public:
     // is then answered the same way, once the event loop runs, instead of killing it.
     static void catchSignals();
 
+    // Made beside the main window (on the stack in main), not owned by it.
     explicit SessionEnd(QWidget *mainWindow);
     ~SessionEnd() override;
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <span>
@@ -21,5 +23,7 @@ struct LessonTitle {
 
 // All 107 titles, in lesson order.
 std::span<const LessonTitle> lessonCatalogue();
+// The title of `lesson`; none for a number the course does not have.
+const LessonTitle *lessonTitle(int lesson);
 
 } // namespace lessons

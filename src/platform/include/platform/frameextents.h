@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -93,3 +95,8 @@ private:
     unsigned m_maximisedAtoms[2] = {0, 0};
     bool m_installed = false;
 };
+
+// Gives a top-level window that Qt has just placed the client rectangle `device` on the screen,
+// in device pixels, and fixes it at that size for the window manager: for a rectangle that no
+// logical one reaches, as Qt rounds each of its edges on its own. Does nothing without X11.
+void placeClientInDevicePixels(QWidget *window, const QRect &device);

@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/outergeometry.h"
+#include "platform/outerplacement.h"
 #include "platform/outsiderequests.h"
 
 #include <QMargins>
@@ -90,5 +92,6 @@ qreal windowPixelRatio(const QWidget *window);
 // (logical pixels) together with the decorations Qt draws around it itself, where it does: on
 // Wayland when the compositor leaves decorations to the client. Their size is known only once
 // the window is shown, and changes when the compositor says it draws them after all, or not.
-// Elsewhere the frame is not Qt's and this does nothing. The decorations fitted, if any.
-QMargins fitOwnDecorations(QWidget *window, const QSize &outer);
+// Elsewhere the frame is not Qt's and this does nothing. `fitted`: the decorations the window
+// is already fitted to (none at first). The decorations it is fitted to now.
+QMargins fitOwnDecorations(QWidget *window, const QSize &outer, const QMargins &fitted = {});

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 PHP Dersleri Team
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Helpers for widget tests: they drive the real window through its QWindow, the way a mouse
@@ -35,9 +37,8 @@ inline QWidget *control(QWidget *form, const char *name) {
 
 // The title that opens `lesson` on the contents page.
 inline QWidget *titleOf(QWidget *form, int lesson) {
-    for (const lessons::LessonTitle &t : lessons::lessonCatalogue())
-        if (t.lesson == lesson)
-            return control(form, QByteArray("Label" + QByteArray::number(t.label)).constData());
+    if (const lessons::LessonTitle *t = lessons::lessonTitle(lesson))
+        return control(form, QByteArray("Label" + QByteArray::number(t->label)).constData());
     qFatal("no lesson %d", lesson);
 }
 
@@ -145,6 +146,15 @@ protected:
     TForm1 *m_form = nullptr;
 };
 
+// Delivers every event posted so far (a press a screen reader queued, the click it turns into):
+// a marker posted now arrives after them. What a test then sees is all they did.
+inline void deliverPostedEvents() {
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        qApp, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    QVERIFY(QTest::qWaitFor([&] { return delivered; }));
+}
+
 struct BoxSeen {
     int count = 0;
     QString title;
@@ -173,7 +183,7 @@ inline BoxSeen recordBoxes(const std::function<void()> &action) {
     });
     poll.start();
     action();
-    QTest::qWait(50);
+    deliverPostedEvents();
     return seen;
 }
 
