@@ -181,6 +181,14 @@ def same_words(text):
     return " ".join(text.split())
 
 
+def as_spoken(text):
+    """`text` as Orca 48 speaks a run of four or more of one punctuation mark ("vs...." is
+    "vs 4 . characters"), with its words as same_words gives them: Orca 43 speaks the run as it
+    is, so the text and what either Orca said compare alike once both are put this way."""
+    return same_words(re.sub(r"([^\w\s])\1{3,}",
+                             lambda m: f" {len(m.group(0))} {m.group(1)} characters ", text))
+
+
 # --- The program, in a process group of its own, its error output kept
 work = tempfile.TemporaryDirectory()
 os.mkdir(os.path.join(work.name, "bin"))
@@ -325,7 +333,7 @@ def line_at_caret(view):
 def spoken_as_line(answer, view):
     """Whether Orca's answer is the line the caret is on, whole (an empty one is "blank")."""
     expected = line_at_caret(view) or "blank"
-    return bool(answer) and same_words(answer[-1]) == expected, expected
+    return bool(answer) and as_spoken(answer[-1]) == as_spoken(expected), expected
 
 
 def line_key(view, keyname, modifier=None, restore=None):
@@ -513,8 +521,8 @@ try:
           len(link_names) == 46 and not missing, f"{len(link_names)} links, missing {missing}")
     for part in chrome:
         rest = rest.replace(part, " ")
-    check("the announcement can be reviewed", same_words(rest.replace("|", " ")) == announcement,
-          rest)
+    check("the announcement can be reviewed",
+          as_spoken(rest.replace("|", " ")) == as_spoken(announcement), rest)
 
     # --- The announcement read with its caret, as any text: line by line, by character
     answer = press("Tab")
@@ -524,7 +532,7 @@ try:
                                        ("Down", None, lambda: press("Up")),
                                        ("End", "ctrl", lambda: press("Home", "ctrl"))):
         answer, expected = line_key(memo2, keyname, modifier, restore)
-        moves.append((keyname, [same_words(a) for a in answer[-1:]], expected))
+        moves.append((keyname, [as_spoken(a) for a in answer[-1:]], as_spoken(expected)))
     print("ANNOUNCEMENT:", moves)
     check("Down and Control+End read the announcement's lines, whole",
           all(answer == [expected] for _, answer, expected in moves), moves)
