@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 #ifndef Q_OS_WIN
 #include <QDBusArgument>
@@ -19,22 +20,29 @@ namespace {
 
 // Qt tells the AT-SPI bus only that a widget is "showing" when it appears, never that it is
 // "visible": a reader that looked at the bar while its page was hidden (Orca 48 does, as the
-// window comes up) keeps "not visible" for it and leaves it out of flat review. So when the bar
-// appears or goes, its "visible" state change is sent too, on Qt's own connection to the bus and
-// in the form Qt gives its other state changes.
+// window comes up) keeps "not visible" for it and leaves it out of flat review. So once the bar
+// has appeared, its "visible" state is sent too, on Qt's own connection to the bus and in the
+// form Qt gives its other state changes. Its hiding needs nothing more: "showing" goes with it.
+// Sent after the events already queued, and only if the bar is still up then: a bar shown and
+// hidden again while the pages are built is not talked about.
 class VisibleStateSender final : public QObject {
 public:
-    explicit VisibleStateSender(QScrollBar *bar) : QObject(bar) { bar->installEventFilter(this); }
+    explicit VisibleStateSender(QScrollBar *bar) : QObject(bar), m_bar(bar) {
+        bar->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            send(watched, event->type() == QEvent::Show);
+        if (watched == m_bar && event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] {
+                if (m_bar->isVisible())
+                    sendVisible(m_bar);
+            });
         return false;
     }
 
 private:
-    static void send([[maybe_unused]] QObject *bar, [[maybe_unused]] bool visible) {
+    static void sendVisible([[maybe_unused]] QScrollBar *bar) {
 #ifndef Q_OS_WIN
         if (!QAccessible::isActive())
             return;
@@ -54,12 +62,14 @@ private:
             u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(iface));
         QDBusMessage signal =
             QDBusMessage::createSignal(path, u"org.a11y.atspi.Event.Object"_s, u"StateChanged"_s);
-        signal << u"visible"_s << int(visible) << 0
+        signal << u"visible"_s << 1 << 0
                << QVariant::fromValue(QDBusVariant(QVariant::fromValue(reference(path))))
                << QVariant::fromValue(reference(u"/org/a11y/atspi/accessible/root"_s));
         bus.send(signal);
 #endif
     }
+
+    QScrollBar *m_bar;
 };
 
 } // namespace

@@ -414,12 +414,13 @@ try:
     check("Down reads the next lines, each whole",
           all(answer == [expected] for answer, expected in following), following)
 
-    # --- The lesson's scroll bar is reviewed by its name
+    # --- The lesson's scroll bar is reviewed by its name (Orca 48 adds the position in percent)
     enter_review()
     bar = review_to("scroll bar", exact=r"scroll bar \d+ percent\.")
     object_line = review("KP_Begin", orca_key=True) if bar else []
     check("the lesson's scroll bar is reviewed by its name",
-          bool(re.fullmatch(r"Ders metni scroll bar \d+\.", (object_line or [""])[-1])),
+          bool(re.fullmatch(r"Ders metni scroll bar \d+( \d+ percent)?\.",
+                            (object_line or [""])[-1])),
           object_line)
 
     # --- Flat review of the lesson page: its lines in reading order, each below the one before
