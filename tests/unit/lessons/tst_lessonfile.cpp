@@ -213,7 +213,7 @@ QByteArray shortFile() {
                                 "/sys/kernel/mm/transparent_hugepage/enabled"};
     for (const char *candidate : candidates) {
         QFile file(QFile::decodeName(candidate));
-        struct stat info {};
+        struct stat info = {};
         if (::stat(candidate, &info) == 0 && S_ISREG(info.st_mode) &&
             file.open(QIODevice::ReadOnly) && file.readAll().size() < info.st_size)
             return candidate;
@@ -227,7 +227,7 @@ QByteArray longFile() {
     const char *candidates[] = {"/proc/self/status", "/proc/version"};
     for (const char *candidate : candidates) {
         QFile file(QFile::decodeName(candidate));
-        struct stat info {};
+        struct stat info = {};
         if (::stat(candidate, &info) == 0 && S_ISREG(info.st_mode) &&
             file.open(QIODevice::ReadOnly) && file.readAll().size() > info.st_size)
             return candidate;
