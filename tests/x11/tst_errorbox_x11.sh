@@ -66,8 +66,9 @@ if [ "$mode" = icccm ]; then
     xdotool key Return
     until_true 100 box_gone
     check "Enter dismisses it" "$(windows_up)" 1
-    click_client 736 537 # "CIKIŞ"
-    finish "after the error box"
+    # A click this soon may still meet the box's loop on its way out: the session ends it.
+    kill -TERM "$pid"
+    finish "after the error box: SIGTERM"
     summary
     exit
 fi
