@@ -185,11 +185,12 @@ function curriculum(): array
 
 /**
  * The constructs the PHP examples of a lesson use that a later lesson teaches, without a
- * forward note: each with the example's number and the line in it.
+ * forward note: each with the example's number and the line in it. $table stands in for
+ * curriculum.php.
  *
  * @return list<string>
  */
-function orderProblems(string $text, int $lesson): array
+function orderProblems(string $text, int $lesson, ?array $table = null): array
 {
     $notes = [];
     foreach (proseLines($text) as $line) {
@@ -203,7 +204,7 @@ function orderProblems(string $text, int $lesson): array
             continue;
         }
         $used = features($e['code']);
-        foreach (curriculum() as $row) {
+        foreach ($table ?? curriculum() as $row) {
             if ($row['lesson'] !== null && $row['lesson'] <= $lesson) {
                 continue;
             }

@@ -392,6 +392,13 @@ foreach ($order as $name => [$n, $prose, $code, $expected]) {
     $check("order: $name", $got === $expected, $got);
 }
 
+// A construct no lesson teaches yet is flagged wherever it is used, and no note lets it by.
+$untaught = [['id' => 'x', 'name' => 'ileri bakış', 'lesson' => null, 'uses' => ['regex-lookaround']]];
+$lesson = "Başlık\n\nÖnden bir not: ileri bakış (107. derste) bir desenin ardından ne geldiğine bakar.\n\n"
+    . "Örnek:\n<?php\necho preg_match('/a(?=b)/', 'ab');\n";
+$said = orderProblems($lesson, 107, $untaught);
+$check('a construct no lesson teaches', count($said) === 1 && str_contains($said[0], 'which no lesson teaches'), $said);
+
 // The drivers on a small course of their own: a good one passes, and each broken one fails
 // for its fault. The real pending list does not apply to it.
 $fixtures = sys_get_temp_dir() . '/phpd-selftest-' . bin2hex(random_bytes(6));
