@@ -320,7 +320,30 @@ FrameWatch::Unannounced FrameWatch::unannouncedFrame() const {
         return {};
     // Asked again: a manager started since may announce frames after all.
     const auto atoms = internAtoms(c);
-    if (!managerRunsSilent(c, m_root, atoms))
+    if (managerRunsSilent(c, m_root, atoms))
+        return frameShown(std::nullopt);
+    const auto reply = property(c, m_window, m_extentsAtom, XCB_ATOM_CARDINAL, 4);
+    const auto v = cardinals(reply.get());
+    if (v.size() != 4)
+        return {};
+    return frameShown(QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3])));
+}
+
+QMargins FrameWatch::announcedAsShown(const QMargins &announced) const {
+    if (m_shadowed && m_shadowed->announced == announced)
+        return m_shadowed->shown;
+    const auto seen = frameShown(announced);
+    if (seen.frame)
+        return *seen.frame;
+    // Until the frame is drawn the manager's word is all there is.
+    if (seen.undrawn && m_handlers.undrawn)
+        m_handlers.undrawn();
+    return announced;
+}
+
+FrameWatch::Unannounced FrameWatch::frameShown(const std::optional<QMargins> &announced) const {
+    xcb_connection_t *c = x11Connection();
+    if (!m_installed || !c || m_parent == m_root)
         return {};
     xcb_window_t outer = m_window;
     for (;;) {
@@ -342,6 +365,10 @@ FrameWatch::Unannounced FrameWatch::unannouncedFrame() const {
                       frame->height + 2 * frame->border_width);
     const QMargins around(client->left() - whole.left(), client->top() - whole.top(),
                           whole.right() - client->right(), whole.bottom() - client->bottom());
+    // A manager that counts less than its whole window, or draws no alpha in it, has announced
+    // what shows.
+    if (announced && (*announced != around || frame->depth != ArgbDepth))
+        return {};
     if (frame->depth != ArgbDepth)
         return {around};
     // The client area within the frame window, past its border.
@@ -350,7 +377,13 @@ FrameWatch::Unannounced FrameWatch::unannouncedFrame() const {
     const auto seen = shadowless(c, outer, QSize(frame->width, frame->height), inner);
     if (!seen)
         return {std::nullopt, true};
-    return {*seen + bordered(frame->border_width)};
+    const QMargins shown = *seen + bordered(frame->border_width);
+    if (!announced)
+        return {shown};
+    if (shown == *announced)
+        return {};
+    m_shadowed = Shadowed{*announced, shown};
+    return {shown};
 }
 
 bool FrameWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) {
@@ -371,7 +404,8 @@ bool FrameWatch::nativeEventFilter(const QByteArray &eventType, void *message, q
         const auto reply = property(x11Connection(), m_window, m_extentsAtom, XCB_ATOM_CARDINAL, 4);
         const auto v = cardinals(reply.get());
         if (v.size() == 4 && m_handlers.frame)
-            m_handlers.frame(QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3])));
+            m_handlers.frame(
+                announcedAsShown(QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]))));
         break;
     }
     case XCB_REPARENT_NOTIFY: {

@@ -208,7 +208,11 @@ void WindowPlacement::watchFrame() {
                           m_placement.moved(position, byManager ? OuterPlacement::Teller::Manager
                                                                 : OuterPlacement::Teller::Server);
                       },
-                      [this](bool on) { enlarged(on); }});
+                      [this](bool on) { enlarged(on); },
+                      [this] {
+                          m_undrawnLooks = 0;
+                          m_frameLearnt->start();
+                      }});
 }
 
 void WindowPlacement::showHeldBack() {

@@ -5,9 +5,18 @@
 # Every C++ file of the tree is as clang-format (Debian's, with the tree's .clang-format) writes
 # it: the files git knows (tracked, and new ones it does not ignore), else all but the build
 # folders. scripts/install-hooks sets up a pre-commit hook that checks the same before a commit.
+# A tree has one format, and another major version of clang-format writes another (19 breaks
+# initialisers and lambdas where 14 does not): the check runs only with the version the tree is
+# formatted with, and is skipped elsewhere.
 set -uo pipefail
 source=$(cd "$1" && pwd)
 cd "$source" || exit 1
+formatted_with=14
+here=$(clang-format --version | sed -n 's/.*clang-format version \([0-9]*\)\..*/\1/p')
+if [ "$here" != "$formatted_with" ]; then
+    echo "skipped: clang-format ${here:-of an unknown version} here, the tree is formatted with $formatted_with"
+    exit 77
+fi
 . "$source/tests/support/results.sh"
 . "$source/tests/lint/treefiles.sh"
 tree_files '*.cpp' '*.h'

@@ -57,6 +57,9 @@ public:
         // The manager has made the window full screen or maximised (in either direction), or
         // has given it back its own state.
         std::function<void(bool enlarged)> enlarged;
+        // The manager has announced a frame whose window may hold a shadow it counted in, and
+        // has not drawn it yet: unannouncedFrame() tells the frame once it has.
+        std::function<void()> undrawn;
     };
 
     FrameWatch(QWidget *window, Handlers handlers);
@@ -69,9 +72,11 @@ public:
     // Asks for the client area at `rect` on the screen, past what the toolkit believes it is.
     void configure(const QRect &rect) const;
     // The frame as the windows show it, for a manager that frames the window and announces no
-    // frame (i3, weston's XWayland): how far the client area lies inside what the user sees of
-    // the manager's outermost window, a shadow drawn around it left out. No frame where the
-    // manager announces its frames, or has not framed the window.
+    // frame (i3, weston 10's XWayland): how far the client area lies inside what the user sees
+    // of the manager's outermost window, a shadow drawn around it left out. For a manager that
+    // announces as its frame the whole of a frame window with a shadow in it (weston 12 and
+    // later), the announced frame less that shadow. No frame where the announced one is what
+    // shows, or the manager has not framed the window.
     struct Unannounced {
         std::optional<QMargins> frame;
         // The manager has not drawn its frame yet, so its shadow cannot be told from it: ask
@@ -84,6 +89,10 @@ public:
 
 private:
     void noticeState() const;
+    // The frame the windows show around the client, measured against `announced` when the
+    // manager announced one.
+    Unannounced frameShown(const std::optional<QMargins> &announced) const;
+    QMargins announcedAsShown(const QMargins &announced) const;
 
     Handlers m_handlers;
     unsigned m_window = 0;
@@ -94,6 +103,13 @@ private:
     unsigned m_fullScreenAtom = 0;
     unsigned m_maximisedAtoms[2] = {0, 0};
     bool m_installed = false;
+    // The last announced frame found to hold a shadow, and the frame without it: announced again
+    // while the frame window is redrawn, it is the same frame.
+    struct Shadowed {
+        QMargins announced;
+        QMargins shown;
+    };
+    mutable std::optional<Shadowed> m_shadowed;
 };
 
 // Gives a top-level window that Qt has just placed the client rectangle `device` on the screen,
