@@ -478,7 +478,8 @@ function formFields(string $code): array
  * Runs one example in a folder of its own: as saved, with nothing on its error output and
  * something on its standard output; then instrumented, with every claim checked; then, if it
  * reads form fields, with hostile forms. $php is the command that runs PHP (with its options).
- * $once leaves out the second run, the runs at once and the hostile forms.
+ * $once runs it once, instrumented if it claims anything, and leaves out the second run, the
+ * runs at once and the hostile forms.
  *
  * @return array{problems: list<string>, claims: int, ran: bool}
  */
@@ -522,7 +523,11 @@ function checkExample(array $example, string $recorder, array $php = [PHP_BINARY
         // first left behind (a folder made, a file appended to).
         $command = array_merge(['timeout', (string) TIME_LIMIT_SECONDS], $php, $phpArgs, [$main]);
         $outputs = [];
-        foreach ($once ? [''] : ['', 'run again in the same folder, '] as $again) {
+        // Once, the instrumented run below is the only one when there are claims: its exit
+        // status and error output are checked as this one's are.
+        $claimed = array_filter($files, fn ($c) => instrument($c, $version)['claims'] !== []);
+        $runs = $once ? ($claimed === [] ? [''] : []) : ['', 'run again in the same folder, '];
+        foreach ($runs as $again) {
             if ($again !== '' && preg_match(CLOCK_CALL, $all)) {
                 waitForNextSecond();
             }
