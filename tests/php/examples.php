@@ -732,7 +732,10 @@ function checkLessons(int $lessons, callable $check): array
                 $running[$pid] = $next++;
             }
             $pid = pcntl_wait($status);
-            if ($pid > 0 && isset($running[$pid])) {
+            if ($pid === -1) {
+                throw new RuntimeException('lost the processes checking the lessons');
+            }
+            if (isset($running[$pid])) {
                 $n = $running[$pid];
                 unset($running[$pid]);
                 $saved = @file_get_contents("$spool/$n");

@@ -467,6 +467,24 @@ foreach ($runs as $k => [$course, $driver, $mode, $status, $words]) {
         $got === $status && str_contains($out, $words), "exit $got: " . firstLines($out
             . "\n" . implode("\n", array_slice(explode("\n", trim($out)), -3)), 3));
 }
+// Lessons checked side by side print what one process checking them in turn prints, in the
+// same order: a course with a failing lesson in the middle shows where a line goes astray.
+$mixed = "$fixtures/examples-mixed";
+mkdir($mixed);
+for ($n = 1; $n <= 107; ++$n) {
+    $example = $n % 10 === 3 ? "<?php\necho 1;   // 2\n" : "<?php\necho $n;   // $n\n";
+    file_put_contents("$mixed/$n.txt", $asLesson($n % 4 === 0 ? $shellLesson : $lessonOf($example)));
+}
+$outputs = [];
+foreach (['1', '5'] as $jobs) {
+    $env = ['PATH' => getenv('PATH') ?: '/usr/bin:/bin', 'PHPD_PENDING' => $noPending, 'PHPD_JOBS' => $jobs];
+    $process = proc_open([PHP_BINARY, __DIR__ . '/run_examples.php', $mixed], [0 => ['file', '/dev/null', 'r'],
+        1 => ['file', "$fixtures/jobs$jobs.out", 'w'], 2 => ['file', "$fixtures/jobs$jobs.out", 'a']], $pipes, null, $env);
+    $outputs[$jobs] = [proc_close($process), (string) file_get_contents("$fixtures/jobs$jobs.out")];
+}
+$check('lessons side by side print what lessons in turn print', $outputs['1'] === $outputs['5']
+    && $outputs['1'][0] === 1 && str_contains($outputs['1'][1], '11 failed'), $outputs['1'] === $outputs['5']
+    ? firstLines($outputs['1'][1], 3) : array_map(fn ($o) => firstLines($o[1], 3), $outputs));
 removeTree($fixtures);
 
 echo $checks + count($cases) - $failed, " passed, $failed failed\n";
