@@ -72,7 +72,7 @@ bool hasMoreThan(int fd, std::size_t size) {
 std::string lessons::readLessonFile(const std::string &path, std::size_t capacity) {
     // Only a regular file is a lesson. Opening a FIFO would wait for a writer and reading a
     // device would never end, so nothing else is ever opened.
-    struct stat named {};
+    struct stat named = {};
     if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode))
         throw cannotOpenFile(path);
 
@@ -82,13 +82,13 @@ std::string lessons::readLessonFile(const std::string &path, std::size_t capacit
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0)
         throw cannotOpenFile(path);
-    struct stat opened {};
+    struct stat opened = {};
     if (::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
         opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
         throw cannotOpenFile(path);
 
     for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
-        struct stat before {};
+        struct stat before = {};
         if (attempt > 0 && ::fstat(file.get(), &before) != 0)
             throw cannotReadFile(path);
         if (attempt == 0)
@@ -103,7 +103,7 @@ std::string lessons::readLessonFile(const std::string &path, std::size_t capacit
         if (read == Read::Failed)
             throw cannotReadFile(path);
         // Shorter or longer than it was sized, or written meanwhile: the bytes may be a mix.
-        struct stat after {};
+        struct stat after = {};
         if (::fstat(file.get(), &after) != 0)
             throw cannotReadFile(path);
         if (read == Read::Whole && !hasMoreThan(file.get(), bytes.size()) &&

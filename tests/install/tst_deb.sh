@@ -88,7 +88,7 @@ check "metainfo's release: the changelog's version and day" \
     "$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' "$metainfo")" \
     "$version $(date -u -d "@$epoch" +%F)"
 check "manual page's date: the changelog's month" \
-    "$(zcat "$root/usr/share/man/man1/php-dersleri.1.gz" | sed -n '1s/^\.TH [^"]*"\([^"]*\)".*/\1/p')" \
+    "$(zcat "$root/usr/share/man/man1/php-dersleri.1.gz" | sed -n '/^\.TH /{s/^\.TH [^"]*"\([^"]*\)".*/\1/p;q;}')" \
     "$(LC_ALL=C date -u -d "@$epoch" '+%B %Y')"
 
 summary

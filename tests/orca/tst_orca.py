@@ -181,6 +181,14 @@ def same_words(text):
     return " ".join(text.split())
 
 
+def as_spoken(text):
+    """`text` as Orca 48 speaks a run of four or more of one punctuation mark ("vs...." is
+    "vs 4 . characters"), with its words as same_words gives them: Orca 43 speaks the run as it
+    is, so the text and what either Orca said compare alike once both are put this way."""
+    return same_words(re.sub(r"([^\w\s])\1{3,}",
+                             lambda m: f" {len(m.group(0))} {m.group(1)} characters ", text))
+
+
 # --- The program, in a process group of its own, its error output kept
 work = tempfile.TemporaryDirectory()
 os.mkdir(os.path.join(work.name, "bin"))
@@ -325,7 +333,7 @@ def line_at_caret(view):
 def spoken_as_line(answer, view):
     """Whether Orca's answer is the line the caret is on, whole (an empty one is "blank")."""
     expected = line_at_caret(view) or "blank"
-    return bool(answer) and same_words(answer[-1]) == expected, expected
+    return bool(answer) and as_spoken(answer[-1]) == as_spoken(expected), expected
 
 
 def line_key(view, keyname, modifier=None, restore=None):
@@ -406,12 +414,13 @@ try:
     check("Down reads the next lines, each whole",
           all(answer == [expected] for answer, expected in following), following)
 
-    # --- The lesson's scroll bar is reviewed by its name
+    # --- The lesson's scroll bar is reviewed by its name (Orca 48 adds the position in percent)
     enter_review()
     bar = review_to("scroll bar", exact=r"scroll bar \d+ percent\.")
     object_line = review("KP_Begin", orca_key=True) if bar else []
     check("the lesson's scroll bar is reviewed by its name",
-          bool(re.fullmatch(r"Ders metni scroll bar \d+\.", (object_line or [""])[-1])),
+          bool(re.fullmatch(r"Ders metni scroll bar \d+( \d+ percent)?\.",
+                            (object_line or [""])[-1])),
           object_line)
 
     # --- Flat review of the lesson page: its lines in reading order, each below the one before
@@ -513,8 +522,8 @@ try:
           len(link_names) == 46 and not missing, f"{len(link_names)} links, missing {missing}")
     for part in chrome:
         rest = rest.replace(part, " ")
-    check("the announcement can be reviewed", same_words(rest.replace("|", " ")) == announcement,
-          rest)
+    check("the announcement can be reviewed",
+          as_spoken(rest.replace("|", " ")) == as_spoken(announcement), rest)
 
     # --- The announcement read with its caret, as any text: line by line, by character
     answer = press("Tab")
@@ -524,7 +533,7 @@ try:
                                        ("Down", None, lambda: press("Up")),
                                        ("End", "ctrl", lambda: press("Home", "ctrl"))):
         answer, expected = line_key(memo2, keyname, modifier, restore)
-        moves.append((keyname, [same_words(a) for a in answer[-1:]], expected))
+        moves.append((keyname, [as_spoken(a) for a in answer[-1:]], as_spoken(expected)))
     print("ANNOUNCEMENT:", moves)
     check("Down and Control+End read the announcement's lines, whole",
           all(answer == [expected] for _, answer, expected in moves), moves)

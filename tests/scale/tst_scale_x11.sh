@@ -30,6 +30,8 @@ dpi) echo "Xft.dpi: $(awk -v f="$factor" 'BEGIN { printf "%d", 96 * f + 0.5 }')"
 esac
 
 dev() { awk -v n="$1" -v f="$factor" 'BEGIN { printf "%d\n", n * f + 0.5 }'; } # in device pixels
+# exact ORIGIN N: where logical N lies, in device pixels from ORIGIN, fraction and all
+exact() { awk -v o="$1" -v n="$2" -v f="$factor" 'BEGIN { printf "%.4f\n", o + n * f }'; }
 # The window's edges are whole device pixels at a whole factor: nothing to round there.
 case $factor in *.*) slack=1 ;; *) slack=0 ;; esac
 near() { # near NAME ACTUAL EXPECTED: within $slack device pixels
@@ -41,17 +43,26 @@ opened_lessons() { grep -o '"[^"]*dersler/[^"]*"' "$work/trace" | tr -d '"' | tr
 # click_logical X Y: a left click at a point of the layout, in logical client pixels
 click_logical() { click_client "$(dev "$1")" "$(dev "$2")"; }
 # picture NAME X Y W H [any]: how the picture NAME at that logical client rectangle was scaled.
-# At 200 % it must be its 2x drawing's pixels exactly; at other scales smoothly resampled,
-# unless "any" says its own shapes repeat lines at every scale.
+# At 200 % it must be its 2x drawing's pixels exactly; at other scales resampled from the 2x
+# drawing, every scale here being above 100 %, and smoothly, unless "any" says its own shapes
+# repeat lines at every scale.
 picture() {
-    local ox oy columns rows same
+    local ox oy columns rows same fine plain
     ox=$(info "$win" 'Absolute upper-left X')
     oy=$(info "$win" 'Absolute upper-left Y')
     xwd -root -silent >"$work/screen.xwd"
-    read -r columns rows same < <("$here/picturecheck.py" "$work/screen.xwd" \
+    read -r columns rows same fine plain < <("$here/picturecheck.py" "$work/screen.xwd" \
         $((ox + $(dev "$2"))) $((oy + $(dev "$3"))) "$(dev "$4")" "$(dev "$5")" \
-        "$assets/$1@2x.bmp" | sed 's/[a-z]*=//g')
-    echo "$1: repeated columns $columns, rows $rows, same as the 2x drawing $same"
+        "$assets/$1@2x.bmp" "$assets/$1.bmp" \
+        "$(exact "$ox" "$2")" "$(exact "$oy" "$3")" "$(exact 0 "$4")" "$(exact 0 "$5")" |
+        sed 's/[a-z]*=//g')
+    echo "$1: repeated columns $columns, rows $rows, same as the 2x drawing $same," \
+        "off the 2x drawing by $fine, off the 1x drawing by $plain"
+    if [ "$factor" != 2 ]; then
+        awk -v fine="$fine" -v plain="$plain" 'BEGIN { exit !(fine < plain) }' &&
+            pass "$1 drawn from its 2x drawing" ||
+            fail "$1 drawn from its 1x drawing: off the 2x one by $fine, the 1x one by $plain"
+    fi
     if [ "$factor" = 2 ]; then
         check "$1 shown 1:1 from its 2x drawing" "$same" 1.000
     elif [ "${6:-}" != any ]; then

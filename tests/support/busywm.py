@@ -32,6 +32,12 @@ gives it back its size when asked again, logging "enlarged WINDOW" and
   restore-after=MS
                gives a window back its size only MS milliseconds after it
                is asked to, handling nothing meanwhile
+
+It minimises a window as the ICCCM has it, and as managers that know
+nothing of _NET_ACTIVE_WINDOW do: asked to (WM_CHANGE_STATE), it unmaps the
+window and its frame and sets WM_STATE to Iconic ("iconified WINDOW"), and
+only a map of the window by its program brings it back ("deiconified
+WINDOW").
 """
 
 import signal
@@ -65,7 +71,7 @@ atom = {name: d.intern_atom(name) for name in (
     "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK", "_NET_REQUEST_FRAME_EXTENTS",
     "_NET_FRAME_EXTENTS", "WM_STATE", "_NET_WM_STATE",
     "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
-    "_NET_WM_STATE_MAXIMIZED_HORZ")}
+    "_NET_WM_STATE_MAXIMIZED_HORZ", "WM_CHANGE_STATE")}
 ENLARGING = {atom[n] for n in ("_NET_WM_STATE_FULLSCREEN",
                                "_NET_WM_STATE_MAXIMIZED_VERT",
                                "_NET_WM_STATE_MAXIMIZED_HORZ")}
@@ -73,6 +79,7 @@ frames = {}     # client window id -> frame window
 announced = {}  # client window id -> when its frame was announced
 states = {}     # client window id -> its _NET_WM_STATE atoms
 normal = {}     # client window id -> its place and size before enlarged
+iconic = set()  # client window ids minimised
 
 root.change_attributes(
     event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
@@ -116,6 +123,14 @@ def place(client, x, y, width, height):
 
 
 def manage(client):
+    if client.id in iconic:
+        iconic.discard(client.id)
+        client.change_property(atom["WM_STATE"], atom["WM_STATE"], 32,
+                               [1, X.NONE])
+        frames[client.id].map()
+        client.map()
+        log.write(f"deiconified {client.id:#x}\n")
+        return
     if client.id in frames:
         return
     g = client.get_geometry()
@@ -201,6 +216,17 @@ def change_state(e):
         log.write(f"restored {client.id:#x}\n")
 
 
+def iconify(client):
+    if client.id not in frames or client.id in iconic:
+        return
+    iconic.add(client.id)
+    client.unmap()
+    frames[client.id].unmap()
+    client.change_property(atom["WM_STATE"], atom["WM_STATE"], 32,
+                           [3, X.NONE])
+    log.write(f"iconified {client.id:#x}\n")
+
+
 signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
 for w in root.query_tree().children:
     a = w.get_attributes()
@@ -222,7 +248,11 @@ while True:
             announce(e.window)
         elif e.client_type == atom["_NET_WM_STATE"]:
             change_state(e)
+        elif (e.client_type == atom["WM_CHANGE_STATE"]
+              and e.data[1][0] == 3):
+            iconify(e.window)
     elif e.type == X.DestroyNotify and e.window.id in frames:
         frames.pop(e.window.id).destroy()
         announced.pop(e.window.id)
+        iconic.discard(e.window.id)
     d.flush()

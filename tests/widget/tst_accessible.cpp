@@ -30,6 +30,7 @@ private slots:
     void pressOnAMissingLessonReportsItAfterTheCallReturns();
     void picturesThatDoNothingHaveNoAction();
     void maximisingIsTurnedDown();
+    void theWindowHoldsTheFocusWhereNoViewCan();
     void onlyThePressActionActs_data();
     void onlyThePressActionActs();
     void pressOnAHiddenControlDoesNothing_data();
@@ -149,6 +150,22 @@ void TestAccessible::maximisingIsTurnedDown() {
     QTest::qWait(50);
     QVERIFY(!m_form->isMaximized());
     QCOMPARE(m_form->size(), before);
+}
+
+// Coming back to the window on the contents page, which has no text view, a screen reader still
+// finds the focus somewhere: on the window, which says where the user is.
+void TestAccessible::theWindowHoldsTheFocusWhereNoViewCan() {
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QCOMPARE(visiblePages(), QStringList{u"Panel1"_s});
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_form);
+    QVERIFY(window->state().focused);
+    QCOMPARE(QApplication::focusWidget(), m_form);
 }
 
 void TestAccessible::onlyThePressActionActs_data() {

@@ -7,7 +7,9 @@
 #include "lessons/catalogue.h"
 #include "support/window.h"
 
+#include <QPixmapCache>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -167,6 +169,13 @@ void TestFailures::aThousandFailuresInARowLeaveAWorkingProgramOfTheSameSize() {
         // The box is gone before the next click, as when a user answers it.
         QVERIFY(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }));
     };
+    // Every box makes its icon afresh and Qt 6.8 keeps each one's scaled pixmap in the pixmap
+    // cache: 9 KiB a box, up to the cache's 10 MiB. With the cache this small the warm-up fills
+    // it, so what grows after it is ours.
+    const int cacheLimit = QPixmapCache::cacheLimit();
+    const auto restoreCache =
+        qScopeGuard([cacheLimit] { QPixmapCache::setCacheLimit(cacheLimit); });
+    QPixmapCache::setCacheLimit(256);
     for (int i = 0; i < 50; ++i) // caches, fonts and the box's own first-use costs
         failOnce();
     [[maybe_unused]] const long residentBefore = residentKiB();

@@ -63,6 +63,46 @@ private slots:
         }
         watched = nullptr;
     }
+
+    // The first page is named once the window is first active, after the window's own
+    // activation, so that the reader stays on the page. An activation gone again by then (the
+    // user or another program took the focus at once) names nothing: the reader is elsewhere,
+    // and a page named there would pull it back to a window that is not active.
+    void theFirstPageIsNamedOnlyWhileTheWindowIsActive() {
+        QWidget other; // the program the user is in
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        Reader reader;
+        reader.form = std::make_unique<TForm1>();
+        TForm1 *form = reader.form.get();
+        // Kept from becoming active for real: openbox would activate it on its map otherwise.
+        form->setAttribute(Qt::WA_ShowWithoutActivating);
+        form->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QWidget *page = control(form, "Panel1");
+        QVERIFY(page->isVisible());
+        QVERIFY2(!form->isActiveWindow(), "the window manager activated the window");
+        // The announcer, a plain object of the page's, looks once from the event loop and goes.
+        const auto announcerLeft = [page] {
+            for (QObject *child : page->children())
+                if (child->metaObject() == &QObject::staticMetaObject)
+                    return false;
+            return true;
+        };
+        QVERIFY2(!announcerLeft(), "the page has no announcer waiting for the activation");
+        watched = page;
+        heard.clear();
+        // The activation as the window received it, though the window is no longer active.
+        QEvent activated(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(form, &activated);
+        QVERIFY(QTest::qWaitFor(announcerLeft));
+        QVERIFY2(!form->isActiveWindow(), "the window manager activated the window");
+        watched = nullptr;
+        QCOMPARE(heard.size(), 0);
+    }
 };
 
 PHPD_WIDGET_TEST_MAIN(TestListened)

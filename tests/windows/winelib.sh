@@ -79,8 +79,14 @@ make_prefix() {
 }
 
 setting() { # setting KEY NAME TYPE DATA: a registry value of the prefix
-    wine_run reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1 ||
-        { echo "make_prefix: the setting $1\\$2 was refused" >&2; return 1; }
+    local status
+    WINEDEBUG=err+all wine_run reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null \
+        2>"$work/reg.err"
+    status=$?
+    [ "$status" -ne 0 ] || return 0
+    echo "make_prefix: the setting $1\\$2 was refused (status $status)" >&2
+    tail -n 5 "$work/reg.err" >&2
+    return 1
 }
 
 end_prefix() { wine_env wineserver --kill 2>/dev/null || true; }

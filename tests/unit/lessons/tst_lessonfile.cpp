@@ -78,7 +78,7 @@ const QByteArray LessonBytes("Ders 1\r\n\0ikinci\xfe\xfd\nson", 22);
 
 // What one call of readLessonFile came to, seen from outside the process that made it.
 struct Outcome {
-    enum Kind { Text, LessonError, OtherError, Crashed, Hung };
+    enum Kind { Text, LessonError, OtherError, Crashed, Hung, Opened };
     Kind kind = Crashed;
     QByteArray payload;      // the text read, or the error's message
     int leakedDescriptors{}; // descriptors open after the call that were not before it
@@ -113,6 +113,9 @@ void writeAll(int fd, const char *data, std::size_t size) {
         size -= std::size_t(put);
     }
 }
+
+// The exit status of a child whose reader reached the open of a name it had to refuse unopened.
+constexpr int OpenedStatus = 3;
 
 [[noreturn]] void reportAndExit(int fd, char kind, int leaked, const std::string &payload) {
     const char head[2] = {kind, char(leaked)};
@@ -186,6 +189,8 @@ Outcome readInChild(const QString &workDir, const QByteArray &path, std::size_t 
 
     if (hung) {
         outcome.kind = Outcome::Hung;
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == OpenedStatus) {
+        outcome.kind = Outcome::Opened;
     } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && received.size() >= 2) {
         outcome.kind = received[0] == 'T'   ? Outcome::Text
                        : received[0] == 'E' ? Outcome::LessonError
@@ -208,7 +213,7 @@ QByteArray shortFile() {
                                 "/sys/kernel/mm/transparent_hugepage/enabled"};
     for (const char *candidate : candidates) {
         QFile file(QFile::decodeName(candidate));
-        struct stat info {};
+        struct stat info = {};
         if (::stat(candidate, &info) == 0 && S_ISREG(info.st_mode) &&
             file.open(QIODevice::ReadOnly) && file.readAll().size() < info.st_size)
             return candidate;
@@ -222,7 +227,7 @@ QByteArray longFile() {
     const char *candidates[] = {"/proc/self/status", "/proc/version"};
     for (const char *candidate : candidates) {
         QFile file(QFile::decodeName(candidate));
-        struct stat info {};
+        struct stat info = {};
         if (::stat(candidate, &info) == 0 && S_ISREG(info.st_mode) &&
             file.open(QIODevice::ReadOnly) && file.readAll().size() > info.st_size)
             return candidate;
@@ -369,8 +374,17 @@ void TestLessonFile::refusesWhatIsNoLesson() {
     if (path == "locked.txt" && ::geteuid() == 0)
         QSKIP("root reads files without permission");
 
-    const Outcome outcome = readInChild(m_dir.path(), path, capacity);
+    // Even an open that returns at once has effects: it lets go a writer waiting on a FIFO, and
+    // a device acts on it (a tape rewinds, a line is raised). So what is not a regular file by
+    // its name is refused before any open; a failed open of a regular file is harmless.
+    const QFileInfo named(QDir(m_dir.path()).filePath(QString::fromLocal8Bit(path)));
+    const bool openable = !named.exists() || named.isFile();
+    const Outcome outcome = readInChild(m_dir.path(), path, capacity, [openable] {
+        if (!openable)
+            ::_exit(OpenedStatus);
+    });
     QVERIFY2(outcome.kind != Outcome::Hung, "the read blocked");
+    QVERIFY2(outcome.kind != Outcome::Opened, "a name that is no regular file was opened");
     QCOMPARE(outcome.payload, message);
     QCOMPARE(outcome.kind, Outcome::LessonError);
     QCOMPARE(outcome.leakedDescriptors, 0);

@@ -150,8 +150,8 @@ protected:
 // a marker posted now arrives after them. What a test then sees is all they did.
 inline void deliverPostedEvents() {
     bool delivered = false;
-    QMetaObject::invokeMethod(
-        qApp, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    const auto mark = [&delivered] { delivered = true; };
+    QMetaObject::invokeMethod(qApp, mark, Qt::QueuedConnection);
     QVERIFY(QTest::qWaitFor([&] { return delivered; }));
 }
 
