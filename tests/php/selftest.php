@@ -468,12 +468,13 @@ foreach ($runs as $k => [$course, $driver, $mode, $status, $words]) {
             . "\n" . implode("\n", array_slice(explode("\n", trim($out)), -3)), 3));
 }
 // Lessons checked side by side print what one process checking them in turn prints, in the
-// same order: a course with a failing lesson in the middle shows where a line goes astray.
+// same order: in a course of shell lines, which take no time, and a few PHP examples, some
+// failing, a lesson's lines printed when it is done rather than in turn go astray.
 $mixed = "$fixtures/examples-mixed";
 mkdir($mixed);
 for ($n = 1; $n <= 107; ++$n) {
-    $example = $n % 10 === 3 ? "<?php\necho 1;   // 2\n" : "<?php\necho $n;   // $n\n";
-    file_put_contents("$mixed/$n.txt", $asLesson($n % 4 === 0 ? $shellLesson : $lessonOf($example)));
+    $example = "<?php\necho $n;   // " . ($n % 30 === 1 ? 'yanlış' : $n) . "\n";
+    file_put_contents("$mixed/$n.txt", $asLesson($n % 15 === 1 ? "Başlık\n\nÖrnek:\n$example" : $shellLesson));
 }
 $outputs = [];
 foreach (['1', '5'] as $jobs) {
@@ -483,7 +484,7 @@ foreach (['1', '5'] as $jobs) {
     $outputs[$jobs] = [proc_close($process), (string) file_get_contents("$fixtures/jobs$jobs.out")];
 }
 $check('lessons side by side print what lessons in turn print', $outputs['1'] === $outputs['5']
-    && $outputs['1'][0] === 1 && str_contains($outputs['1'][1], '11 failed'), $outputs['1'] === $outputs['5']
+    && $outputs['1'][0] === 1 && str_contains($outputs['1'][1], '4 passed, 4 failed'), $outputs['1'] === $outputs['5']
     ? firstLines($outputs['1'][1], 3) : array_map(fn ($o) => firstLines($o[1], 3), $outputs));
 removeTree($fixtures);
 
