@@ -478,10 +478,13 @@ function formFields(string $code): array
  * Runs one example in a folder of its own: as saved, with nothing on its error output and
  * something on its standard output; then instrumented, with every claim checked; then, if it
  * reads form fields, with hostile forms. $php is the command that runs PHP (with its options).
+ * $once runs it once, instrumented if it claims anything, and leaves out the second run, the
+ * runs at once and the hostile forms.
  *
  * @return array{problems: list<string>, claims: int, ran: bool}
  */
-function checkExample(array $example, string $recorder, array $php = [PHP_BINARY]): array
+function checkExample(array $example, string $recorder, array $php = [PHP_BINARY],
+    bool $once = false): array
 {
     $problems = [];
     $twice = [];
@@ -520,7 +523,11 @@ function checkExample(array $example, string $recorder, array $php = [PHP_BINARY
         // first left behind (a folder made, a file appended to).
         $command = array_merge(['timeout', (string) TIME_LIMIT_SECONDS], $php, $phpArgs, [$main]);
         $outputs = [];
-        foreach (['', 'run again in the same folder, '] as $again) {
+        // Once, the instrumented run below is the only one when there are claims: its exit
+        // status and error output are checked as this one's are.
+        $claimed = array_filter($files, fn ($c) => instrument($c, $version)['claims'] !== []);
+        $runs = $once ? ($claimed === [] ? [''] : []) : ['', 'run again in the same folder, '];
+        foreach ($runs as $again) {
             if ($again !== '' && preg_match(CLOCK_CALL, $all)) {
                 waitForNextSecond();
             }
@@ -541,7 +548,8 @@ function checkExample(array $example, string $recorder, array $php = [PHP_BINARY
             }
             $outputs[] = $r['stdout'];
         }
-        if ($twice === [] && $outputs[0] !== $outputs[1] && !str_contains($all, VARYING_NOTE)) {
+        if (!$once && $twice === [] && $outputs[0] !== $outputs[1]
+            && !str_contains($all, VARYING_NOTE)) {
             $twice[] = 'prints something else when run again in the same folder, and no note "'
                 . VARYING_NOTE . '..." says why:' . "\n    first:  " . firstLines($outputs[0], 3)
                 . "\n    second: " . firstLines($outputs[1], 3);
@@ -551,7 +559,7 @@ function checkExample(array $example, string $recorder, array $php = [PHP_BINARY
         // it may be run so.
         removeTree($dir);
         mkdir($dir, 0700);
-        if (str_contains($all, CONCURRENT_NOTE)) {
+        if (!$once && str_contains($all, CONCURRENT_NOTE)) {
             foreach ($files as $name => $contents) {
                 file_put_contents("$dir/$name", $contents);
             }
@@ -594,7 +602,7 @@ function checkExample(array $example, string $recorder, array $php = [PHP_BINARY
             }
         }
 
-        $fields = formFields(implode("\n", $files));
+        $fields = $once ? [] : formFields(implode("\n", $files));
         if ($fields !== []) {
             foreach (['an array' => ['x', 'y'], 'a string' => 'x'] as $what => $sent) {
                 removeTree($dir);
@@ -627,60 +635,166 @@ function checkExample(array $example, string $recorder, array $php = [PHP_BINARY
 }
 
 /**
- * Runs every example of the course's lessons 1 to $lessons, printing a line for each, and
- * returns how many failed. $php is the command that runs PHP.
+ * Runs the examples of lesson $n, printing a line for each.
+ *
+ * @return array{passed: int, failed: int, counts: array<string, int>}
  */
-function runCourse(string $course, int $lessons, array $php = [PHP_BINARY],
-    ?callable $pending = null): int
+function checkLesson(string $course, int $n, array $php, callable $pending, string $recorder,
+    bool $once): array
 {
-    $pending ??= fn (int $lesson, string $check) => false;
-    $recorder = __DIR__ . '/claim_recorder.php';
     $passed = 0;
     $failed = 0;
     $counts = ['ran' => 0, 'parsed' => 0, 'other' => 0, 'claims' => 0, 'pending' => 0];
+    $name = "dersler/$n.txt";
+    if (!is_file("$course/$n.txt")) {
+        echo "FAIL: $name cannot be read\n";
+        return ['passed' => 0, 'failed' => 1, 'counts' => $counts];
+    }
+    $found = examples(lessonText("$course/$n.txt"));
+    if ($found === []) {
+        echo "FAIL: $name has no \"Örnek:\" line\n";
+        return ['passed' => 0, 'failed' => 1, 'counts' => $counts];
+    }
+    $secondRunsPass = true;
+    foreach ($found as $k => $example) {
+        $label = count($found) > 1 ? "$name, example " . ($k + 1) : $name;
+        if (!isPhp($example['code'])) {
+            ++$counts['other'];
+            continue;
+        }
+        $result = checkExample($example, $recorder, $php, $once);
+        ++$counts[$result['ran'] ? 'ran' : 'parsed'];
+        $counts['claims'] += $result['claims'];
+        $secondRunsPass = $secondRunsPass && $result['twice'] === [];
+        if ($result['twice'] !== [] && $pending($n, 'twice')) {
+            echo "PENDING: $label\n    ", implode("\n    ", $result['twice']), "\n";
+            ++$counts['pending'];
+        } else {
+            array_push($result['problems'], ...$result['twice']);
+        }
+        if ($result['problems'] === []) {
+            $what = $result['ran'] ? "runs, {$result['claims']} claims hold"
+                : "parses (needs: {$example['need']})";
+            echo "PASS: $label $what\n";
+            ++$passed;
+        } else {
+            echo "FAIL: $label\n    ", implode("\n    ", $result['problems']), "\n";
+            ++$failed;
+        }
+    }
+    if (!$once && $secondRunsPass && $pending($n, 'twice')) {
+        echo "NOTE: $name runs twice as it should: take \"twice\" off its line in pending.php\n";
+    }
+    return ['passed' => $passed, 'failed' => $failed, 'counts' => $counts];
+}
 
-    for ($n = 1; $n <= $lessons; ++$n) {
-        $name = "dersler/$n.txt";
-        if (!is_file("$course/$n.txt")) {
-            echo "FAIL: $name cannot be read\n";
-            ++$failed;
-            continue;
-        }
-        $found = examples(lessonText("$course/$n.txt"));
-        if ($found === []) {
-            echo "FAIL: $name has no \"Örnek:\" line\n";
-            ++$failed;
-            continue;
-        }
-        $secondRunsPass = true;
-        foreach ($found as $k => $example) {
-            $label = count($found) > 1 ? "$name, example " . ($k + 1) : $name;
-            if (!isPhp($example['code'])) {
-                ++$counts['other'];
-                continue;
+/**
+ * How many lessons run at once: PHPD_JOBS, else twice the processors this process may use, as
+ * a lesson's process spends much of its time waiting for its examples' processes to start and
+ * for the clock to move on.
+ */
+function lessonJobs(): int
+{
+    $jobs = (int) (getenv('PHPD_JOBS') ?: 2 * (int) shell_exec('nproc 2>/dev/null'));
+    return function_exists('pcntl_fork') ? max(1, $jobs) : 1;
+}
+
+/**
+ * Runs checkLesson() for lessons 1 to $lessons, up to lessonJobs() of them at once, each in a
+ * process of its own, and prints each lesson's lines in the order of the lessons as soon as
+ * it and those before it are done. Most of an example's time is spent starting processes and
+ * waiting for the clock to move on, so lessons side by side overlap those waits.
+ *
+ * @return list<array{passed: int, failed: int, counts: array<string, int>}>
+ */
+function checkLessons(int $lessons, callable $check): array
+{
+    $jobs = lessonJobs();
+    if ($jobs === 1) {
+        return array_map($check, range(1, $lessons));
+    }
+    $spool = sys_get_temp_dir() . '/phpd-lessons-' . bin2hex(random_bytes(6));
+    mkdir($spool, 0700);
+    $results = [];
+    $running = [];   // pid => lesson
+    $next = 1;
+    $shown = 1;
+    try {
+        while ($shown <= $lessons) {
+            while ($next <= $lessons && count($running) < $jobs) {
+                $pid = pcntl_fork();
+                if ($pid === -1) {
+                    throw new RuntimeException('cannot start a process for a lesson');
+                }
+                if ($pid === 0) {
+                    lessonProcess($next, $check, "$spool/$next");
+                }
+                $running[$pid] = $next++;
             }
-            $result = checkExample($example, $recorder, $php);
-            ++$counts[$result['ran'] ? 'ran' : 'parsed'];
-            $counts['claims'] += $result['claims'];
-            $secondRunsPass = $secondRunsPass && $result['twice'] === [];
-            if ($result['twice'] !== [] && $pending($n, 'twice')) {
-                echo "PENDING: $label\n    ", implode("\n    ", $result['twice']), "\n";
-                ++$counts['pending'];
-            } else {
-                array_push($result['problems'], ...$result['twice']);
+            $pid = pcntl_wait($status);
+            if ($pid === -1) {
+                throw new RuntimeException('lost the processes checking the lessons');
             }
-            if ($result['problems'] === []) {
-                $what = $result['ran'] ? "runs, {$result['claims']} claims hold"
-                    : "parses (needs: {$example['need']})";
-                echo "PASS: $label $what\n";
-                ++$passed;
-            } else {
-                echo "FAIL: $label\n    ", implode("\n    ", $result['problems']), "\n";
-                ++$failed;
+            if (isset($running[$pid])) {
+                $n = $running[$pid];
+                unset($running[$pid]);
+                $saved = @file_get_contents("$spool/$n");
+                $results[$n] = $saved === false ? null : unserialize($saved);
+                if (!is_array($results[$n])) {
+                    // A process that died (killed, out of memory) fails its lesson, not the run.
+                    $results[$n] = ['output' => "FAIL: dersler/$n.txt: the process checking it "
+                        . 'ended with status ' . pcntl_wexitstatus($status) . " and no result\n",
+                        'result' => ['passed' => 0, 'failed' => 1, 'counts' => []]];
+                }
+            }
+            for (; $shown <= $lessons && isset($results[$shown]); ++$shown) {
+                echo $results[$shown]['output'];
             }
         }
-        if ($secondRunsPass && $pending($n, 'twice')) {
-            echo "NOTE: $name runs twice as it should: take \"twice\" off its line in pending.php\n";
+    } finally {
+        removeTree($spool);
+    }
+    ksort($results);
+    return array_values(array_column($results, 'result'));
+}
+
+/** In a forked process: checks lesson $n, saves its lines and counts to $file, and ends. */
+function lessonProcess(int $n, callable $check, string $file): never
+{
+    ob_start();
+    try {
+        $result = $check($n);
+    } catch (Throwable $e) {
+        echo "FAIL: dersler/$n.txt: ", $e->getMessage(), "\n";
+        $result = ['passed' => 0, 'failed' => 1, 'counts' => []];
+    }
+    file_put_contents($file, serialize(['output' => ob_get_clean(), 'result' => $result]));
+    // Leave without the parent's shutdown work: its temporary folders are its own to remove.
+    exit(0);
+}
+
+/**
+ * Runs every example of the course's lessons 1 to $lessons, printing a line for each, and
+ * returns how many failed. $php is the command that runs PHP. $once runs each example once,
+ * with its claims, and leaves out the second run, the runs at once and the hostile forms.
+ */
+function runCourse(string $course, int $lessons, array $php = [PHP_BINARY],
+    ?callable $pending = null, bool $once = false): int
+{
+    $pending ??= fn (int $lesson, string $check) => false;
+    $recorder = __DIR__ . '/claim_recorder.php';
+    // Found once here, before the lessons' processes start, rather than once in each.
+    offline();
+    phpVersionId($php);
+    $passed = 0;
+    $failed = 0;
+    $counts = ['ran' => 0, 'parsed' => 0, 'other' => 0, 'claims' => 0, 'pending' => 0];
+    $check = fn (int $n) => checkLesson($course, $n, $php, $pending, $recorder, $once);
+    foreach (checkLessons($lessons, $check) as $lesson) {
+        $passed += $lesson['passed'];
+        $failed += $lesson['failed'];
+        foreach ($lesson['counts'] as $what => $count) {
+            $counts[$what] += $count;
         }
     }
 

@@ -38,5 +38,8 @@ foreach ($install['extensions'] as $e) {
     }
 }
 echo 'php runs as: ', implode(' ', array_slice($php, 1)), "\n";
-$failed = count($install['problems']) + runCourse($course, LESSONS, $php, 'isPending');
+// What this run shows is what the learner's PHP lacks, which the first run of an example and its
+// claims show; a second run, the runs at once and hostile forms test the example itself, which
+// php_examples does with every extension there.
+$failed = count($install['problems']) + runCourse($course, LESSONS, $php, 'isPending', true);
 exit($failed === 0 ? 0 : 1);

@@ -409,15 +409,20 @@ $words = implode(' ', array_fill(0, 300, 'söz'));
 $lessonOf = fn (string $example) => ("Başlık\n\n$words\n\nÖrnek:\n$example\n"
     . "Sık yapılan hata\nÜç dört.\n\nAlıştırma\nBeş altı.\n\nÖnce kendiniz deneyin.\n"
     . "Örnek (Alıştırmanın çözümü):\n<?php\necho \"4\\n\";   // 4\n");
+// The examples' driver runs what it finds, so its courses hold one or two PHP examples and
+// otherwise a shell line, which it reads and leaves alone.
+$shellLesson = "Başlık\n\nÖrnek:\n$ php ornek.php\n";
 $courses = [
     'good' => [],
+    'examples-good' => array_fill(2, 105, $shellLesson),
+    'examples-no-107' => array_fill(2, 105, $shellLesson) + [107 => null],
+    'examples-no-claims' => [1 => str_replace('   // ', '   # ', $lessonOf("<?php\necho 1;\n"))]
+        + array_fill(2, 106, $shellLesson),
     'no-107' => [107 => null],
     'term' => [50 => str_replace('Üç dört.', 'Bu kitaplık işe yarar.', $lessonOf("<?php\necho 1;   // 1\n"))],
     'ahead' => [5 => $lessonOf("<?php\nfunction f() { return 1; }\necho f();   // 1\n")],
     'long-line' => [3 => str_replace('Üç dört.', str_repeat('a', 2000), $lessonOf("<?php\necho 1;   // 1\n"))],
     'longer-line' => [3 => str_replace('Üç dört.', str_repeat('a', 2001), $lessonOf("<?php\necho 1;   // 1\n"))],
-    'no-claims' => array_fill(1, 107, str_replace('   // ', '   # ',
-        $lessonOf("<?php\necho 1;\n"))),
 ];
 foreach ($courses as $course => $changed) {
     mkdir("$fixtures/$course");
@@ -433,15 +438,19 @@ $runs = [
     ['good', 'check_lessons.php', 'structure', 0, '107 passed, 0 failed'],
     ['good', 'check_lessons.php', 'turkish', 0, '107 passed, 0 failed'],
     ['good', 'lesson_order.php', null, 0, '107 passed, 0 failed'],
-    ['good', 'run_examples.php', null, 0, '214 passed, 0 failed'],
+    ['examples-good', 'run_examples.php', null, 0,
+        "4 examples run, 4 claims checked, 0 only parsed, 105 not PHP; 0 pending a fix for their second run\n"
+        . '4 passed, 0 failed'],
     ['no-107', 'check_lessons.php', 'structure', 1, 'dersler/107.txt cannot be read'],
     ['no-107', 'lesson_order.php', null, 1, 'dersler/107.txt cannot be read'],
-    ['no-107', 'run_examples.php', null, 1, 'dersler/107.txt cannot be read'],
+    ['examples-no-107', 'run_examples.php', null, 1, "FAIL: dersler/107.txt cannot be read\n"
+        . "2 examples run, 2 claims checked, 0 only parsed, 105 not PHP; 0 pending a fix for their second run\n"
+        . '2 passed, 1 failed'],
     ['term', 'check_lessons.php', 'turkish', 1, 'FAIL: dersler/50.txt'],
     ['ahead', 'lesson_order.php', null, 1, 'FAIL: dersler/5.txt'],
     ['long-line', 'check_lessons.php', 'structure', 0, '107 passed, 0 failed'],
     ['longer-line', 'check_lessons.php', 'structure', 1, 'line 10 is 2001 bytes long'],
-    ['no-claims', 'run_examples.php', null, 1, 'no claim was found'],
+    ['examples-no-claims', 'run_examples.php', null, 1, 'no claim was found'],
 ];
 $running = [];
 foreach ($runs as $k => [$course, $driver, $mode]) {
@@ -458,6 +467,25 @@ foreach ($runs as $k => [$course, $driver, $mode, $status, $words]) {
         $got === $status && str_contains($out, $words), "exit $got: " . firstLines($out
             . "\n" . implode("\n", array_slice(explode("\n", trim($out)), -3)), 3));
 }
+// Lessons checked side by side print what one process checking them in turn prints, in the
+// same order: in a course of shell lines, which take no time, and a few PHP examples, some
+// failing, a lesson's lines printed when it is done rather than in turn go astray.
+$mixed = "$fixtures/examples-mixed";
+mkdir($mixed);
+for ($n = 1; $n <= 107; ++$n) {
+    $example = "<?php\necho $n;   // " . ($n % 30 === 1 ? 'yanlış' : $n) . "\n";
+    file_put_contents("$mixed/$n.txt", $asLesson($n % 15 === 1 ? "Başlık\n\nÖrnek:\n$example" : $shellLesson));
+}
+$outputs = [];
+foreach (['1', '5'] as $jobs) {
+    $env = ['PATH' => getenv('PATH') ?: '/usr/bin:/bin', 'PHPD_PENDING' => $noPending, 'PHPD_JOBS' => $jobs];
+    $process = proc_open([PHP_BINARY, __DIR__ . '/run_examples.php', $mixed], [0 => ['file', '/dev/null', 'r'],
+        1 => ['file', "$fixtures/jobs$jobs.out", 'w'], 2 => ['file', "$fixtures/jobs$jobs.out", 'a']], $pipes, null, $env);
+    $outputs[$jobs] = [proc_close($process), (string) file_get_contents("$fixtures/jobs$jobs.out")];
+}
+$check('lessons side by side print what lessons in turn print', $outputs['1'] === $outputs['5']
+    && $outputs['1'][0] === 1 && str_contains($outputs['1'][1], '4 passed, 4 failed'), $outputs['1'] === $outputs['5']
+    ? firstLines($outputs['1'][1], 3) : array_map(fn ($o) => firstLines($o[1], 3), $outputs));
 removeTree($fixtures);
 
 echo $checks + count($cases) - $failed, " passed, $failed failed\n";
