@@ -20,16 +20,6 @@ wm=openbox
 nocourse=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$nocourse"' EXIT
 viewable() { xwininfo -id "$1" | sed -n 's/^ *Map State: *//p'; }
-# until_true TRIES COMMAND...: COMMAND succeeds within TRIES looks, 50 ms apart
-until_true() {
-    local tries=$1
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
 box_up() { [ "$(viewable "$box")" = IsViewable ]; }
 windows_up() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 box_gone() { [ "$(windows_up)" = 1 ]; }

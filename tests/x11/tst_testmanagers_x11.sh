@@ -28,16 +28,6 @@ busy_wm() {
     until_true 200 grep -q '^ready' "$busy_log" || fail "the busy manager did not start"
 }
 stop_busy_wm() { kill "$busy_pid" 2>/dev/null; wait "$busy_pid" 2>/dev/null; }
-# until_true TRIES COMMAND...: COMMAND succeeds within TRIES looks, 50 ms apart
-until_true() {
-    local tries=$1
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
 geometry() { # of the whole window, border included: X,Y WxH
     local outer bw
     outer=$(outer_window "$win")

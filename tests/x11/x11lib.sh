@@ -57,6 +57,17 @@ outer_window() {
     done
 }
 
+# until_true TRIES COMMAND...: COMMAND succeeds within TRIES looks, 50 ms apart
+until_true() {
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 info() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p"; }
 
 click_client() { # click_client X Y: a left click at client coordinates
