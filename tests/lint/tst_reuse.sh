@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 PHP Dersleri Team
 # SPDX-License-Identifier: MIT
 # tst_reuse.sh SOURCE_DIR
-# Every file of the tree says its copyright and licence, as the REUSE specification asks (Debian's
+# Every file of the tree says its copyright and licence, as REUSE asks (Debian's
 # reuse): an SPDX header in the file (scripts/spdx-headers writes them), or an entry of
 # .reuse/dep5 for data that holds no comment; and the licence's text is in LICENSES/.
 set -uo pipefail
