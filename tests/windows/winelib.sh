@@ -80,11 +80,14 @@ make_prefix() {
 
 setting() { # setting KEY NAME TYPE DATA: a registry value of the prefix
     local status
-    WINEDEBUG=err+all wine_run reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null \
+    # reg writes its own complaint to the standard output, Wine's errors go to the error output:
+    # a refusal shows both.
+    WINEDEBUG=err+all wine_run reg add "$1" /v "$2" /t "$3" /d "$4" /f >"$work/reg.out" \
         2>"$work/reg.err"
     status=$?
     [ "$status" -ne 0 ] || return 0
     echo "make_prefix: the setting $1\\$2 was refused (status $status)" >&2
+    tr -d '\r' <"$work/reg.out" | tail -n 5 >&2
     tail -n 5 "$work/reg.err" >&2
     return 1
 }
