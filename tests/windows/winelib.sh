@@ -32,10 +32,27 @@ wintool() {
     return "$status"
 }
 
+# fixed_layout WHO: Wine's processes here start with a fixed address layout (setarch -R), or WHO
+# says why they must. Debian's Wine has no preloader to hold 0x7ffe0000, where every Windows
+# process maps its shared user data, so a Linux heap that lands there leaves the process unable to
+# start ("failed to map the shared user data"). The heap starts at random in the gigabyte above
+# Wine's loader at 0x7d000000: one start in a few thousand fails, any of the tier's hundreds of
+# Wine commands (a setting refused, a count that comes back empty, a window not closed). Without
+# randomisation the heap follows the loader, far below that address.
+fixed_layout() {
+    local personality
+    personality=$(</proc/self/personality)
+    (((0x$personality & 0x0040000) != 0)) && return 0
+    echo "$1: Wine's processes need a fixed address layout: run under setarch -R" \
+        "(scripts/test-windows does)" >&2
+    return 1
+}
+
 # make_prefix WxH: a new prefix with a virtual desktop of that size (1000 x 740 holds the window
 # at 100 %), so that Wine draws the window frames itself, the Windows way; and the layout's fonts.
 # Says which step failed, if one does.
 make_prefix() {
+    fixed_layout make_prefix || return 1
     mkdir -p "$work/home" "$WINEPREFIX"
     # The server first, persistent: every process of start-up is its client, and it does not end
     # on its own between them.
@@ -80,11 +97,14 @@ make_prefix() {
 
 setting() { # setting KEY NAME TYPE DATA: a registry value of the prefix
     local status
-    WINEDEBUG=err+all wine_run reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null \
+    # reg writes its own complaint to the standard output, Wine's errors go to the error output:
+    # a refusal shows both.
+    WINEDEBUG=err+all wine_run reg add "$1" /v "$2" /t "$3" /d "$4" /f >"$work/reg.out" \
         2>"$work/reg.err"
     status=$?
     [ "$status" -ne 0 ] || return 0
     echo "make_prefix: the setting $1\\$2 was refused (status $status)" >&2
+    tr -d '\r' <"$work/reg.out" | tail -n 5 >&2
     tail -n 5 "$work/reg.err" >&2
     return 1
 }
