@@ -70,18 +70,6 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
 sleep 0.5
 
 # What the window looks like now: outer and client geometry, and its state.
-outer_geometry() {
-    local o
-    o=$(outer_window "$win")
-    local bw
-    bw=$(info "$o" 'Border width')
-    echo "$(info "$o" 'Absolute upper-left X'),$(info "$o" 'Absolute upper-left Y')" \
-        "$(($(info "$o" Width) + 2 * bw))x$(($(info "$o" Height) + 2 * bw))"
-}
-client_geometry() {
-    echo "$(info "$win" 'Absolute upper-left X'),$(info "$win" 'Absolute upper-left Y')" \
-        "$(info "$win" Width)x$(info "$win" Height)"
-}
 state() { xprop -id "$win" _NET_WM_STATE | grep -o '_NET_WM_STATE_[A-Z_]*' | grep -v FOCUSED | tr '\n' ' '; }
 looks() { echo "outer $(outer_geometry), client $(client_geometry), state [$(state)]"; }
 # What the window looks like once the manager and the program are done with the last request.

@@ -28,18 +28,7 @@ busy_wm() {
     until_true 200 grep -q '^ready' "$busy_log" || fail "the busy manager did not start"
 }
 stop_busy_wm() { kill "$busy_pid" 2>/dev/null; wait "$busy_pid" 2>/dev/null; }
-geometry() { # of the whole window, border included: X,Y WxH
-    local outer bw
-    outer=$(outer_window "$win")
-    bw=$(info "$outer" 'Border width')
-    echo "$(info "$outer" 'Absolute upper-left X'),$(info "$outer" 'Absolute upper-left Y')" \
-        "$(($(info "$outer" Width) + 2 * bw))x$(($(info "$outer" Height) + 2 * bw))"
-}
-client_geometry() {
-    echo "$(info "$win" 'Absolute upper-left X'),$(info "$win" 'Absolute upper-left Y')" \
-        "$(info "$win" Width)x$(info "$win" Height)"
-}
-is_placed() { [ "$(geometry)" = "0,0 800x600" ]; }
+is_placed() { [ "$(outer_geometry)" = "0,0 800x600" ]; }
 end_reader() { kill -TERM "$pid"; finish "$1: SIGTERM"; }
 
 # --- Busy for longer than the program's first look again: it loses the request made once the
@@ -47,7 +36,7 @@ end_reader() { kill -TERM "$pid"; finish "$1: SIGTERM"; }
 start || exit 1
 busy_wm 600 4,4,28,4
 until_true 400 is_placed
-check "a manager busy for long: outer geometry" "$(geometry)" "0,0 800x600"
+check "a manager busy for long: outer geometry" "$(outer_geometry)" "0,0 800x600"
 lost=$(grep -c '^dropped' "$busy_log")
 check "a manager busy for long lost more than one request ($lost)" "$((lost > 1))" 1
 end_reader "a manager busy for long"
@@ -67,7 +56,7 @@ for answer in 0 700; do
     busy_wm 0 3,3,25,3 "answer=$answer"
     start || exit 1
     until_true 400 is_placed
-    check "a manager that answers after $answer ms: outer geometry" "$(geometry)" "0,0 800x600"
+    check "a manager that answers after $answer ms: outer geometry" "$(outer_geometry)" "0,0 800x600"
     # The last window of that id: the server hands the id of a destroyed window out again.
     first_map=$(sed -n "s/^mapped $(outer_window "$win") //p" "$map_log" | tail -n1)
     check "a manager that answers after $answer ms: where the window came up" "$first_map" \
@@ -83,7 +72,7 @@ wait "$map_pid" 2>/dev/null
 start || exit 1
 busy_wm 0 2,2,18,2 silent border=3
 until_true 400 is_placed
-check "a silent manager with a bordered frame: outer geometry" "$(geometry)" "0,0 800x600"
+check "a silent manager with a bordered frame: outer geometry" "$(outer_geometry)" "0,0 800x600"
 end_reader "a silent manager with a bordered frame"
 stop_busy_wm
 
@@ -111,7 +100,7 @@ for state in fullscreen maximized_vert,maximized_horz; do
     until_true 400 grep -q '^restored' "$busy_log" ||
         fail "$state: the manager never restored the window"
     until_true 400 is_placed
-    check "$state, restored elsewhere by the manager: outer geometry" "$(geometry)" "0,0 800x600"
+    check "$state, restored elsewhere by the manager: outer geometry" "$(outer_geometry)" "0,0 800x600"
     end_reader "$state"
     stop_busy_wm
 done

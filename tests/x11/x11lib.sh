@@ -70,6 +70,20 @@ until_true() {
 
 info() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p"; }
 
+# outer_geometry: the whole window of $win as the screen shows it, frame and X border included
+# (X,Y WxH); client_geometry: the program's own window.
+outer_geometry() {
+    local outer bw
+    outer=$(outer_window "$win")
+    bw=$(info "$outer" 'Border width')
+    echo "$(info "$outer" 'Absolute upper-left X'),$(info "$outer" 'Absolute upper-left Y')" \
+        "$(($(info "$outer" Width) + 2 * bw))x$(($(info "$outer" Height) + 2 * bw))"
+}
+client_geometry() {
+    echo "$(info "$win" 'Absolute upper-left X'),$(info "$win" 'Absolute upper-left Y')" \
+        "$(info "$win" Width)x$(info "$win" Height)"
+}
+
 click_client() { # click_client X Y: a left click at client coordinates
     xdotool mousemove $(($(info "$win" 'Absolute upper-left X') + $1)) \
         $(($(info "$win" 'Absolute upper-left Y') + $2)) click 1
