@@ -32,6 +32,10 @@ gives it back its size when asked again, logging "enlarged WINDOW" and
   restore-after=MS
                gives a window back its size only MS milliseconds after it
                is asked to, handling nothing meanwhile
+  undrawn=MS   the frame window has an alpha channel (depth 32), as under a
+               compositing manager, and is left fully transparent, as not
+               drawn yet, for MS milliseconds after it takes the window in;
+               it then draws the frame opaque and logs "drawn WINDOW"
 
 It minimises a window as the ICCCM has it, and as managers that know
 nothing of _NET_ACTIVE_WINDOW do: asked to (WM_CHANGE_STATE), it unmaps the
@@ -40,6 +44,7 @@ only a map of the window by its program brings it back ("deiconified
 WINDOW").
 """
 
+import select
 import signal
 import sys
 import time
@@ -59,6 +64,7 @@ answer_delay = float(options.get("answer", 0)) / 1000
 restore_at = (tuple(int(n) for n in options["restore"].split(","))
               if "restore" in options else None)
 restore_delay = float(options.get("restore-after", 0)) / 1000
+undrawn = float(options["undrawn"]) / 1000 if "undrawn" in options else None
 # Where the client lies inside the frame window, and how much larger the
 # frame window is than the client.
 INSIDE_X, INSIDE_Y = LEFT + SHADOW, TOP + SHADOW
@@ -80,6 +86,7 @@ announced = {}  # client window id -> when its frame was announced
 states = {}     # client window id -> its _NET_WM_STATE atoms
 normal = {}     # client window id -> its place and size before enlarged
 iconic = set()  # client window ids minimised
+to_draw = {}    # client window id -> when its frame is to be drawn
 
 root.change_attributes(
     event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
@@ -95,6 +102,39 @@ if not silent:
     supported += ["_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"]
 root.change_property(atom["_NET_SUPPORTED"], Xatom.ATOM, 32,
                      [atom[n] for n in supported])
+
+
+# The frame window of an alpha channel: its own visual and colormap, and a
+# border pixel of its depth, or the server refuses it.
+if undrawn is None:
+    frame_depth, frame_look = X.CopyFromParent, {}
+else:
+    argb = next(v.visual_id for depth in screen.allowed_depths
+                if depth.depth == 32 for v in depth.visuals
+                if v.visual_class == X.TrueColor)
+    frame_depth = 32
+    frame_look = dict(visual=argb, colormap=root.create_colormap(
+        argb, X.AllocNone), border_pixel=0, background_pixel=0)
+
+
+def draw(client_id):
+    frame = frames.get(client_id)
+    if frame is None:
+        return
+    frame.change_attributes(background_pixel=0xff203040)
+    frame.clear_area()
+    d.sync()
+    log.write(f"drawn {client_id:#x}\n")
+
+
+def draw_due():
+    """Draws the frames whose time has come; the seconds until the next."""
+    now = time.monotonic()
+    for client_id, when in list(to_draw.items()):
+        if when <= now:
+            del to_draw[client_id]
+            draw(client_id)
+    return max(0, min(to_draw.values()) - now) if to_draw else None
 
 
 def announce(client):
@@ -141,9 +181,12 @@ def manage(client):
     client.change_save_set(X.SetModeInsert)
     frame = root.create_window(
         x - INSIDE_X - BORDER, y - INSIDE_Y - BORDER, g.width + EXTRA_W,
-        g.height + EXTRA_H, BORDER, X.CopyFromParent,
-        event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        g.height + EXTRA_H, BORDER, frame_depth,
+        event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask,
+        **frame_look)
     frames[client.id] = frame
+    if undrawn is not None:
+        to_draw[client.id] = time.monotonic() + undrawn
     client.reparent(frame, INSIDE_X, INSIDE_Y)
     announced[client.id] = time.monotonic()
     announce(client)
@@ -236,6 +279,10 @@ for w in root.query_tree().children:
 d.sync()
 log.write("ready\n")
 while True:
+    wait = draw_due()
+    if not d.pending_events():
+        select.select([d], [], [], wait)
+        continue
     e = d.next_event()
     if e.type == X.MapRequest:
         manage(e.window)
@@ -254,5 +301,6 @@ while True:
     elif e.type == X.DestroyNotify and e.window.id in frames:
         frames.pop(e.window.id).destroy()
         announced.pop(e.window.id)
+        to_draw.pop(e.window.id, None)
         iconic.discard(e.window.id)
     d.flush()

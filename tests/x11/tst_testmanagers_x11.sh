@@ -4,10 +4,10 @@
 # tst_testmanagers_x11.sh BINARY COURSE_DIR
 # The real program under window managers of the tests' own (tests/support/busywm.py), each
 # behaving as some real manager does at its worst: busy for long after it frames the window,
-# silent about its frame, framing with an X border or a frame window larger than the frame it
-# announces, answering late, putting the window back elsewhere after full screen. Whatever the
-# manager, the whole window ends at 0,0 with an outer 800 x 600. Run it inside
-# with-x11-session --wm none: the test starts and stops the managers itself.
+# silent about its frame, framing with an X border, drawing its frame late, or with a frame
+# window larger than the frame it announces, answering late, putting the window back elsewhere
+# after full screen. Whatever the manager, the whole window ends at 0,0 with an outer 800 x 600.
+# Run it inside with-x11-session --wm none: the test starts and stops the managers itself.
 set -uo pipefail
 bin=$1
 course=$2
@@ -74,6 +74,19 @@ busy_wm 0 2,2,18,2 silent border=3
 until_true 400 is_placed
 check "a silent manager with a bordered frame: outer geometry" "$(outer_geometry)" "0,0 800x600"
 end_reader "a silent manager with a bordered frame"
+stop_busy_wm
+
+# --- A silent manager that builds its frame late: its frame window has an alpha channel and stays
+# transparent for half a second after it takes the window in, so the windows cannot tell the
+# frame yet. The program looks again until the frame is drawn, and places the window for it then;
+# a program that gave up (its looks are spent within some 50 ms when made without a pause between
+# them, and last 5 s with one) would leave it placed for no frame.
+start || exit 1
+busy_wm 0 3,3,24,3 silent undrawn=500
+until_true 400 grep -q '^drawn' "$busy_log" || fail "the silent manager never drew its frame"
+until_true 400 is_placed
+check "a silent manager drawing its frame late: outer geometry" "$(outer_geometry)" "0,0 800x600"
+end_reader "a silent manager drawing its frame late"
 stop_busy_wm
 
 # --- A manager that announces its frame, and whose frame window reaches beyond it (a shadow, as
