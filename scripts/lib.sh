@@ -38,9 +38,10 @@ PHPD_TEST_PACKAGES+=(fonts-noto-color-emoji)
 PHPD_TEST_PACKAGES+=(diffoscope-minimal python3-debian locales)
 # The window managers and compositors of tests/managers, as Debian ships them: xfwm4 keeps its
 # settings behind a session bus (dbus-daemon, above), kwin_x11 draws no frame without a
-# decoration, mutter runs in a private session bus of its own (dbus-run-session), and cage does
-# not start without the XWayland server, which its package only recommends.
-PHPD_TEST_PACKAGES+=(xfwm4 kwin-x11 kwin-style-breeze i3-wm icewm cage xwayland mutter)
+# decoration, mutter runs in a private session bus of its own (dbus-run-session), cage does
+# not start without the XWayland server, which its package only recommends, and sway is told at
+# run time who draws a window's decorations.
+PHPD_TEST_PACKAGES+=(xfwm4 kwin-x11 kwin-style-breeze i3-wm icewm cage xwayland mutter sway)
 # The screen reader Orca, with speech-dispatcher for its speech (tests/orca).
 PHPD_TEST_PACKAGES+=(orca speech-dispatcher espeak-ng python3-speechd gir1.2-wnck-3.0 bsdutils)
 

@@ -146,7 +146,8 @@ void WindowPlacement::turnDownSize(const QSize &size) {
         m_window->minimumSize() != m_window->maximumSize() || !m_window->isVisible())
         return;
     if (const auto own = m_sizeRefusal.given(size, m_window->minimumSize())) {
-        // Asked from the handling of the manager's change, Qt would take it for its own.
+        // Asked once the manager's change is handled: asked from within, the window's own
+        // handlers would hear of its own size first and of the manager's after it.
         QTimer::singleShot(0, this, [this, own = *own] {
             if (m_window->size() != own)
                 m_window->resize(own);

@@ -2,12 +2,14 @@
 # SPDX-FileCopyrightText: 2026 PHP Dersleri Team
 # SPDX-License-Identifier: MIT
 # tst_manager_wayland.sh BINARY COURSE_DIR COMPOSITOR
-# The real program on Wayland (QT_QPA_PLATFORM=wayland) under a real compositor, cage or mutter,
-# nested in the Xvfb of with-x11-session for a pointer, read from the protocol it speaks
+# The real program on Wayland (QT_QPA_PLATFORM=wayland) under a real compositor, cage, mutter or
+# sway, nested in the Xvfb of with-x11-session for a pointer, read from the protocol it speaks
 # (WAYLAND_DEBUG): the whole window, Qt's own decorations included, is 800 x 600 and of one size,
-# but where the compositor insists on maximising it (cage asks again after the refusal); idle, the
-# program sends nothing and takes no CPU; a click on a title opens its lesson and
-# CIKIŞ ends the program with status 0. Run it inside with-x11-session --wm none.
+# but where the compositor insists on maximising it (cage asks again after the refusal); under
+# sway it stays so while the compositor hands the decorations to the program and takes them back
+# (xdg-decoration, through `border csd` and `border normal`); idle, the program sends nothing and
+# takes no CPU; a click on a title opens its lesson and CIKIŞ ends the program with status 0.
+# Run it inside with-x11-session --wm none.
 #
 # The compositors refuse to run as root, and wlroots takes the first free X display of :0 to
 # :32 for its XWayland: run as root, each runs as an unprivileged user in a mount and network
@@ -74,6 +76,13 @@ cage)
 mutter)
     run=(env MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 dbus-run-session -- mutter --wayland --nested
          --no-x11 --wayland-display=wayland-managers -- "$work/program.sh")
+    ;;
+sway)
+    # Floated (the window is of one size), with no XWayland of its own; the program is started
+    # by the configuration, and told what to do through sway's socket in the runtime folder.
+    printf 'xwayland disable\nexec %s\n' "$work/program.sh" >"$work/sway.config"
+    chmod 644 "$work/sway.config"
+    run=(env WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS=1 sway -c "$work/sway.config")
     ;;
 *)
     fail "unknown compositor $compositor"
@@ -147,6 +156,55 @@ else
     esac
 fi
 check "$compositor: of one size" "$min" "$max"
+
+# --- Decorations given and taken back: sway tells the program through xdg-decoration who draws
+# them, client_side (Qt draws its own) or server_side (Qt removes its own). After each change
+# the whole window the program commits, and the buffer it draws it in, are again 800 x 600, its
+# client grown or shrunk by Qt's decorations, and of one size. Back and forth, so that a rule
+# kept for the first decorations only shows.
+if [ "$compositor" = sway ]; then
+    sock=$(find "$runtime" -maxdepth 1 -name 'sway-ipc.*.sock' -print -quit)
+    # since PATTERN: the arguments of the last request or event matching PATTERN after the mark
+    since() {
+        tail -n "+$((mark + 1))" "$trace" | grep -o "$1([^)]*)" | tail -n1 | sed 's/.*(\(.*\))/\1/'
+    }
+    # The size of the buffer last attached to the window's surface (not the pointer's): Qt
+    # reuses buffers of the size it needs, made earlier.
+    surface=$(grep -o 'get_xdg_surface(new id xdg_surface[@#][0-9]*, wl_surface[@#][0-9]*)' \
+        "$trace" | tail -n1 | sed 's/.*wl_surface[@#]\([0-9]*\))/\1/')
+    drawn() {
+        local buffer
+        buffer=$(since "wl_surface[@#]$surface\\.attach" |
+            sed 's/^wl_buffer[@#]\([0-9]*\),.*/\1/')
+        [ -n "$buffer" ] || return 0
+        grep -o "create_buffer(new id wl_buffer[@#]$buffer, [^)]*)" "$trace" | tail -n1 |
+            awk -F', ' '{ print $3 ", " $4 }'
+    }
+    for border in csd normal csd; do
+        case $border in
+        csd) mode=1 who="the program" ;;
+        *) mode=2 who="sway" ;;
+        esac
+        mark=$(wc -l <"$trace")
+        swaymsg -s "$sock" "[pid=$program] border $border" >"$work/swaymsg.log" 2>&1 ||
+            { fail "sway: border $border refused"; cat "$work/swaymsg.log"; }
+        # Until the program has made the change (at most 5 s), then until it sends nothing more.
+        for _ in $(seq 100); do
+            [ "$(since 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure')" = "$mode" ] &&
+                [ "$(since 'set_window_geometry')" = "0, 0, 800, 600" ] &&
+                [ "$(drawn)" = "800, 600" ] && break
+            sleep 0.05
+        done
+        settled wc -l "$trace" >/dev/null
+        check "sway: border $border, decorations drawn by $who" \
+            "$(since 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure')" "$mode"
+        check "sway: border $border, the whole window" "$(since 'set_window_geometry')" \
+            "0, 0, 800, 600"
+        check "sway: border $border, the buffer drawn" "$(drawn)" "800, 600"
+        check "sway: border $border, of one size" "$(last 'xdg_toplevel[@#][0-9]*\.set_min_size')" \
+            "$(last 'xdg_toplevel[@#][0-9]*\.set_max_size')"
+    done
+fi
 
 # --- Idle: a request traded with the compositor for ever would show here
 requests=$(grep -c ' -> ' "$trace")

@@ -14,10 +14,12 @@ const CONCURRENT_RUNS = 50;
 const CONCURRENT_NOTE = '(aynı anda 50 kez çalıştırılabilir)';
 // A note saying why an example's output changes from one run to the next.
 const VARYING_NOTE = '// (her çalıştırmada';
-// An example that reads the clock is run again only once the clock has moved on, so that
-// printing the time shows as a difference every time, not only when a second happens to pass.
+// An example that reads the clock, or logs (a log line carries the time it was written), is run
+// again only once the clock has moved on, so that printing the time shows as a difference every
+// time, not only when a second happens to pass.
 const CLOCK_CALL = '/\b(?:time|microtime|hrtime|date|gmdate|idate|getdate|localtime|strtotime|mktime'
-    . '|gmmktime|date_create|date_create_immutable)\s*\(|\bnew\s+\\\\?DateTime(?:Immutable)?\b/i';
+    . '|gmmktime|date_create|date_create_immutable|error_log)\s*\('
+    . '|\bnew\s+\\\\?DateTime(?:Immutable)?\b/i';
 const EXIT_NOTE = '/\(çıkış kodu (\d+)\)/u';
 // A claim that differs between the two PHP versions the course teaches.
 const VERSION_CLAIM = '/^PHP 8\.2: (.*?) \| PHP 8\.4: (.*)$/s';

@@ -105,6 +105,10 @@ PHP, null, 3],
         null, 1],
     'the time printed without saying so' => ["<?php\necho time(), \"\\n\";\n", null,
         'prints something else when run again'],
+    'a log line, stamped with the time, printed without saying so' => ["<?php\n"
+        . "ini_set('error_log', __DIR__ . '/gunluk.log');\n@unlink(__DIR__ . '/gunluk.log');\n"
+        . "error_log('bir olay');\necho file_get_contents(__DIR__ . '/gunluk.log');\n", null,
+        'prints something else when run again'],
     'the time printed, and said so' => ["<?php\necho date('H:i:s'), \"\\n\";   // (her çalıştırmada o anki saat)\n",
         null, 0],
     'an exit status noted' => ["<?php\necho \"Hata\\n\";   // Hata\nexit(3); // (çıkış kodu 3)\n", null, 1],

@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QVariant>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +29,7 @@ private slots:
     void neighboursTouchWithoutOverlap();
     void everyDevicePixelOfACharacterFindsIt();
     void pagesAndViewportsLieInTheClientArea();
+    void aWindowPlacedInDevicePixelsIsFoundThereUntilItMoves();
 
 private:
     QAccessibleInterface *of(QWidget *widget) {
@@ -159,6 +162,28 @@ void TestScaledAccessible::pagesAndViewportsLieInTheClientArea() {
     QCOMPARE(viewport.height(), view.height());
     QCOMPARE(viewport.right() + 1, bar.left());
     QCOMPARE(bar.right(), view.right());
+}
+
+void TestScaledAccessible::aWindowPlacedInDevicePixelsIsFoundThereUntilItMoves() {
+    // Where no logical rectangle reaches the place a window was put at (an odd frame edge at a
+    // whole scale), the window is placed in device pixels and notes the device rectangle beside
+    // the logical geometry it was for. Here it is a pixel right of and below where Qt's own
+    // scaling puts it, and a pixel short of its scaled size: controls are found from its corner,
+    // none past its far edges.
+    QWindow *window = m_form->windowHandle();
+    const QRect logical = window->geometry();
+    const auto scaled = [](const QRect &r) {
+        return QRect(qRound(r.x() * 1.5), qRound(r.y() * 1.5), qRound(r.width() * 1.5),
+                     qRound(r.height() * 1.5));
+    };
+    const QRect device = scaled(logical).adjusted(1, 1, 0, 0);
+    window->setProperty("phpdDeviceGeometry", QVariantList{logical, device});
+    QCOMPARE(of(m_form)->rect(), device);
+    // Moved on (by the user, or by a manager placing it again), the window is where Qt's
+    // scaling of its new geometry says, and the noted rectangle no longer counts.
+    m_form->move(logical.topLeft() + QPoint(10, 10));
+    QVERIFY(QTest::qWaitFor([&] { return window->geometry() != logical; }));
+    QCOMPARE(of(m_form)->rect(), scaled(window->geometry()));
 }
 
 PHPD_WIDGET_TEST_MAIN(TestScaledAccessible)

@@ -39,8 +39,14 @@ check "no minimise or maximise button" $((mdecorations & 97)) 0
 check "close function offered" $((mfunctions & 32)) 32
 class=$(xprop -id "$win" WM_CLASS | sed -n 's/.*= //p')
 check "window class is the application title" "$class" '"php-dersleri", "php-dersleri"'
-icons=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
-check "program icon sizes" "$icons" "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) "
+# The icon is given once the first frame is on the screen, which on a loaded machine may come
+# after the window is found.
+icon_sizes() {
+    xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' '
+}
+icons_given() { [ -n "$(icon_sizes)" ]; }
+until_true 200 icons_given
+check "program icon sizes" "$(icon_sizes)" "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) "
 check "caption" "$(xprop -id "$win" _NET_WM_NAME | sed -n 's/.*= //p')" "\"$caption\""
 check "caption for older bars" "$(xprop -id "$win" WM_NAME | sed -n 's/.*= //p')" "\"$caption\""
 # A bar that shows the icon name (icewm's) shows the application title; the others the caption.
