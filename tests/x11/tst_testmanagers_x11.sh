@@ -76,13 +76,13 @@ check "a silent manager with a bordered frame: outer geometry" "$(outer_geometry
 end_reader "a silent manager with a bordered frame"
 stop_busy_wm
 
-# --- A silent manager that builds its frame late: its frame window has an alpha channel and stays
-# transparent for half a second after it takes the window in, so the windows cannot tell the
-# frame yet. The program looks again until the frame is drawn, and places the window for it then;
-# a program that gave up (its looks are spent within some 50 ms when made without a pause between
-# them, and last 5 s with one) would leave it placed for no frame.
+# --- A silent manager that builds its frame late: its frame window, with an X border, has an alpha
+# channel and stays transparent for half a second after it takes the window in, so the windows
+# cannot tell the frame yet. The program looks again until the frame is drawn, and places the
+# window for it then; a program that gave up (its looks are spent within some 50 ms when made
+# without a pause between them, and last 5 s with one) would leave it placed for no frame.
 start || exit 1
-busy_wm 0 3,3,24,3 silent undrawn=500
+busy_wm 0 3,3,24,3 silent border=2 undrawn=500
 until_true 400 grep -q '^drawn' "$busy_log" || fail "the silent manager never drew its frame"
 until_true 400 is_placed
 check "a silent manager drawing its frame late: outer geometry" "$(outer_geometry)" "0,0 800x600"
