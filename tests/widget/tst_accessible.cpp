@@ -45,6 +45,7 @@ private slots:
     void linesReadBackwardsAreTheLinesReadForwards_data();
     void linesReadBackwardsAreTheLinesReadForwards();
     void linesFollowOneAnotherWithoutGapsOrRepeats();
+    void theLessonsScrollBarIsReadAndMovedThroughItsValue();
 
 private:
     QAccessibleInterface *of(const char *name) const { return accessibleOf(name); }
@@ -526,6 +527,32 @@ void TestAccessible::linesFollowOneAnotherWithoutGapsOrRepeats() {
         ++empty;
     }
     QCOMPARE(empty, 3);
+}
+
+void TestAccessible::theLessonsScrollBarIsReadAndMovedThroughItsValue() {
+    // A reader tells where the lesson is scrolled to, and scrolls it, through the bar's value:
+    // its range, its line step and where it stands are the bar's own.
+    QByteArray lesson = "Dizi\r\n\r\n";
+    for (int i = 0; i < 80; ++i)
+        lesson += "Sat\xfdr " + QByteArray::number(i) + "\r\n";
+    m_reader->writeLesson(1, lesson);
+    m_form->OpenLesson(1);
+    auto *edit = static_cast<QPlainTextEdit *>(control(m_form, "Memo1"));
+    QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
+    QScrollBar *bar = edit->verticalScrollBar();
+    QVERIFY(bar->maximum() > 10);
+    QVERIFY(bar->pageStep() != bar->singleStep());
+    QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(bar)->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toInt(), bar->minimum());
+    QCOMPARE(value->maximumValue().toInt(), bar->maximum());
+    QCOMPARE(value->minimumStepSize().toInt(), bar->singleStep());
+    QCOMPARE(value->currentValue().toInt(), 0);
+    value->setCurrentValue(10);
+    QCOMPARE(bar->value(), 10);
+    QCOMPARE(value->currentValue().toInt(), 10);
+    // The first line in view is the one the bar stands at.
+    QCOMPARE(edit->cursorForPosition(QPoint(4, 4)).blockNumber(), 10);
 }
 
 PHPD_WIDGET_TEST_MAIN(TestAccessible)

@@ -4,6 +4,12 @@
 #include "support/window.h"
 
 #include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 using namespace support;
 
@@ -25,6 +31,57 @@ void listen(QAccessibleEvent *event) {
         heard << Heard{event->type(), static_cast<QWidget *>(watched)->isVisible()};
     if (bridge)
         bridge(event);
+}
+
+// The "visible" state changes the program sends on the accessibility bus, by the path of the
+// object they are about: heard on a connection of the test's own, as a screen reader hears them.
+class StateListener final : public QObject {
+    Q_OBJECT
+public:
+    QStringList visibleFor;
+    bool markerHeard = false;
+
+    bool connectToBus() {
+        const QDBusReply<QString> address =
+            QDBusInterface(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                           QStringLiteral("org.a11y.Bus"), QDBusConnection::sessionBus())
+                .call(QStringLiteral("GetAddress"));
+        if (!address.isValid())
+            return false;
+        m_bus = QDBusConnection::connectToBus(address.value(), QStringLiteral("phpd-listener"));
+        return m_bus.isConnected() &&
+               m_bus.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+                             QStringLiteral("StateChanged"), this,
+                             SLOT(stateChanged(QDBusMessage))) &&
+               m_bus.connect(QString(), QString(), MarkerInterface, QStringLiteral("Marker"), this,
+                             SLOT(marker()));
+    }
+
+    // Sent on the program's own connection to the bus: heard after everything the program
+    // sent there before it.
+    static void sendMarker() {
+        QDBusConnection(QStringLiteral("a11y"))
+            .send(QDBusMessage::createSignal(QStringLiteral("/phpd/test"), MarkerInterface,
+                                             QStringLiteral("Marker")));
+    }
+
+private slots:
+    void marker() { markerHeard = true; }
+    void stateChanged(const QDBusMessage &message) {
+        const QVariantList args = message.arguments();
+        if (!args.isEmpty() && args[0].toString() == QLatin1String("visible") && args.size() > 1 &&
+            args[1].toInt() == 1)
+            visibleFor << message.path();
+    }
+
+private:
+    static inline const QString MarkerInterface = QStringLiteral("org.phpd.Test");
+    QDBusConnection m_bus{QString()};
+};
+
+QString pathOf(QObject *object) {
+    return QStringLiteral("/org/a11y/atspi/accessible/") +
+           QString::number(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object)));
 }
 
 } // namespace
@@ -62,6 +119,35 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return control(form, "Panel1")->isVisible(); }));
         }
         watched = nullptr;
+    }
+
+    // Qt tells the bus only that the lesson view's scroll bar is showing, never that it is
+    // visible: a reader that looked at the bar while its page was hidden would keep it out of
+    // its review. Shown, the bar says it is visible, once; shown and hidden again before the
+    // program is back in its event loop, it says nothing, as it is not there to be read.
+    void theBarSaysItIsVisibleOnlyOnceItStaysUp() {
+        StateListener listener;
+        QVERIFY(listener.connectToBus());
+        Reader reader;
+        reader.writeLesson(1, "PHP'ye Giri\xfe\r\nilk ders\r\n");
+        showReader(reader);
+        TForm1 *form = reader.form.get();
+        QScrollBar *bar =
+            static_cast<QPlainTextEdit *>(control(form, "Memo1"))->verticalScrollBar();
+        // Looked at first, as a reader walking the window's tree does.
+        const QString barPath = pathOf(bar);
+        form->OpenLesson(1);
+        QVERIFY(QTest::qWaitFor([&] { return listener.visibleFor.contains(barPath); }, 10000));
+        form->ShowPage(control(form, "Panel1"));
+        QCoreApplication::processEvents();
+        // Opened and left again at once, as two presses a reader queued are carried out.
+        form->OpenLesson(1);
+        QVERIFY(bar->isVisible());
+        form->ShowPage(control(form, "Panel1"));
+        QCoreApplication::processEvents();
+        StateListener::sendMarker();
+        QVERIFY(QTest::qWaitFor([&] { return listener.markerHeard; }, 10000));
+        QCOMPARE(listener.visibleFor.count(barPath), 1);
     }
 
     // The first page is named once the window is first active, after the window's own

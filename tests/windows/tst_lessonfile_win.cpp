@@ -115,6 +115,10 @@ int main() {
         {"a serial port", "COM1", [] {}, false, "Cannot open file COM1"},
         {"a path that is not UTF-8", std::string("dersler/\xff.txt"), [] {}, false,
          std::string("Cannot open file dersler/\xff.txt")},
+        // Cut at the NUL, the name would be that of the lesson beside it. The message itself
+        // ends there, as a C string does.
+        {"a name with a NUL inside", std::string("dersler/1.txt\0.bak", 18), [] {}, false,
+         "Cannot open file dersler/1.txt"},
         {"exactly the capacity", "dersler/7.txt",
          [] { writeFile("dersler/7.txt", std::string(Small, 'a')); }, true,
          std::string(Small, 'a')},

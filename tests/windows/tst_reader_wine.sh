@@ -129,6 +129,10 @@ check "the title can be clicked again" "$(boxes "$box")" 1
 xdotool key Return
 wait_for_boxes "$box" 0
 
+# --- An end of the session another program refused: the session goes on, and so does the reader
+wintool endsession "$caption" 0 >/dev/null
+check "the end of the session called off, the reader is still up" "$(wintool count "$caption")" 1
+
 # --- The end of the session (log-off, shut-down) ends it with status 0
 wine_run wineboot --end-session >/dev/null 2>&1
 finish "end of session"

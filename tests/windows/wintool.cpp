@@ -29,6 +29,10 @@
 //                            tells that window its monitor's scale changed (WM_DPICHANGED, as
 //                            Windows sends it) with the rectangle Windows would suggest, and
 //                            prints its outer rectangle once the message is answered
+//   wintool endsession TITLE 0|1
+//                            tells that window the session is ending (WM_ENDSESSION, 1) or, as
+//                            Windows does when another program refused to end, that it goes on
+//                            (0); prints "answered" once the window has handled it
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -335,6 +339,22 @@ int dpiChanged(const char *title, char **args) {
     return status;
 }
 
+// Sent, not posted, as Windows sends it: the answer comes once the window has handled it, or
+// once its process has ended from within the handling.
+int endSession(const char *title, const char *ending) {
+    HWND window = waitFor(title);
+    if (!window)
+        return 1;
+    DWORD_PTR answer = 0;
+    if (!::SendMessageTimeoutW(window, WM_ENDSESSION, std::strcmp(ending, "1") == 0 ? TRUE : FALSE,
+                               ENDSESSION_LOGOFF, SMTO_NORMAL, 30000, &answer)) {
+        std::fprintf(stderr, "wintool: WM_ENDSESSION not answered (error %lu)\n", ::GetLastError());
+        return 1;
+    }
+    std::printf("answered\n");
+    return 0;
+}
+
 // Windows' own word on how a process ended: Wine's server kills the Linux process of one that
 // has ended but is slow to go (a loaded machine), and its Linux status then says SIGKILL.
 int exitCode(const char *title) {
@@ -413,9 +433,11 @@ int main(int argc, char **argv) {
         return exitCode(argv[2]);
     if (argc == 8 && std::strcmp(argv[1], "dpichanged") == 0)
         return dpiChanged(argv[2], argv + 3);
+    if (argc == 4 && std::strcmp(argv[1], "endsession") == 0)
+        return endSession(argv[2], argv[3]);
     std::fprintf(stderr, "usage: wintool find|count|closebox|icons|captionicon|text|close TITLE |"
                          " wintool clipboard | wintool shortcut LNK | wintool reg KEY VALUE |"
                          " wintool rect TITLE [L T W H] | wintool exitcode TITLE | wintool "
-                         "dpichanged TITLE DPI L T W H\n");
+                         "dpichanged TITLE DPI L T W H | wintool endsession TITLE 0|1\n");
     return 2;
 }

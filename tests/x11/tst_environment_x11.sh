@@ -73,33 +73,44 @@ bare=(DISPLAY="$DISPLAY" HOME="$HOME" XDG_RUNTIME_DIR="$work/runtime" PATH="$wor
 for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
     [ -z "${!v:-}" ] || bare+=("$v=${!v}")
 done
-start "$bin" "$course" "$PATH" env -i "${bare[@]}" 2>"$work/bare-stderr" || { summary; exit 1; }
-click_client 16 91 # "PHP'ye Giriş", lesson 1
-click_client 400 300
-xdotool key ctrl+a ctrl+c
-expected=$(iconv -f WINDOWS-1254 -t UTF-8 "$course/dersler/1.txt" | tr -d '\r')
-shown=
-for _ in $(seq 40); do
-    shown=$(xclip -selection clipboard -o 2>/dev/null) && [ -n "$shown" ] && break
-    sleep 0.05
-done
-if [ "$shown" = "$expected" ]; then
-    pass "bare environment: the lesson's Turkish letters are the file's"
-else
-    fail "bare environment: the lesson view does not show dersler/1.txt; it starts: $(printf '%s' "$shown" | head -c 200)"
-fi
-click_client 100 30                # the logo: the courses page
-click_client 222 $((76 + 110))     # "PHP"
-for _ in $(seq 60); do
-    [ -s "$work/opener-environment" ] && break
-    sleep 0.05
-done
-check "bare environment: the opener gets the reader's environment" \
-    "$(grep -v '^PWD=\|^SHLVL=' "$work/opener-environment")" \
-    "$(printf '%s\n' "${bare[@]}" | LC_ALL=C sort)"
-click_client 736 537 # "CIKIŞ"
-finish "bare environment"
-check "bare environment: nothing on stderr" "$(cat "$work/bare-stderr")" ""
+# environment_run NAME [VARIABLE=VALUE...]: the reader started with the bare environment and
+# those, a lesson shown, a web address opened and CIKIŞ clicked.
+environment_run() {
+    local name=$1 environment=("${bare[@]}" "${@:2}")
+    rm -f "$work/opener-environment"
+    start "$bin" "$course" "$PATH" env -i "${environment[@]}" 2>"$work/bare-stderr" || return 1
+    click_client 16 91 # "PHP'ye Giriş", lesson 1
+    click_client 400 300
+    xdotool key ctrl+a ctrl+c
+    local expected shown
+    expected=$(iconv -f WINDOWS-1254 -t UTF-8 "$course/dersler/1.txt" | tr -d '\r')
+    shown=
+    for _ in $(seq 40); do
+        shown=$(xclip -selection clipboard -o 2>/dev/null) && [ -n "$shown" ] && break
+        sleep 0.05
+    done
+    if [ "$shown" = "$expected" ]; then
+        pass "$name: the lesson's Turkish letters are the file's"
+    else
+        fail "$name: the lesson view does not show dersler/1.txt; it starts: $(printf '%s' "$shown" | head -c 200)"
+    fi
+    click_client 100 30                # the logo: the courses page
+    click_client 222 $((76 + 110))     # "PHP"
+    for _ in $(seq 60); do
+        [ -s "$work/opener-environment" ] && break
+        sleep 0.05
+    done
+    check "$name: the opener gets the reader's environment" \
+        "$(grep -v '^PWD=\|^SHLVL=' "$work/opener-environment")" \
+        "$(printf '%s\n' "${environment[@]}" | LC_ALL=C sort)"
+    click_client 736 537 # "CIKIŞ"
+    finish "$name"
+    check "$name: nothing on stderr" "$(cat "$work/bare-stderr")" ""
+}
+environment_run "bare environment" || { summary; exit 1; }
+# A character type the user chose, not UTF-8 ("POSIX"): the reader runs in UTF-8 all the same,
+# silent, and what it starts gets the user's choice back.
+environment_run "LC_CTYPE=POSIX chosen" LC_CTYPE=POSIX || { summary; exit 1; }
 
 # --- No usable font: the desktop's stand-in for Verdana and Arial is a face without the
 # text's glyphs (a colour emoji font), and one other font is installed.
