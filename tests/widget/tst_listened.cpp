@@ -5,9 +5,7 @@
 
 #include <QAccessible>
 #include <QDBusConnection>
-#include <QDBusInterface>
 #include <QDBusMessage>
-#include <QDBusReply>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -34,49 +32,53 @@ void listen(QAccessibleEvent *event) {
 }
 
 // The "visible" state changes the program sends on the accessibility bus, by the path of the
-// object they are about: heard on a connection of the test's own, as a screen reader hears them.
+// object they are about, as a screen reader hears them.
 class StateListener final : public QObject {
     Q_OBJECT
 public:
     QStringList visibleFor;
     bool markerHeard = false;
 
-    bool connectToBus() {
-        const QDBusReply<QString> address =
-            QDBusInterface(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                           QStringLiteral("org.a11y.Bus"), QDBusConnection::sessionBus())
-                .call(QStringLiteral("GetAddress"));
-        if (!address.isValid())
-            return false;
-        m_bus = QDBusConnection::connectToBus(address.value(), QStringLiteral("phpd-listener"));
-        return m_bus.isConnected() &&
-               m_bus.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
-                             QStringLiteral("StateChanged"), this,
-                             SLOT(stateChanged(QDBusMessage))) &&
-               m_bus.connect(QString(), QString(), MarkerInterface, QStringLiteral("Marker"), this,
-                             SLOT(marker()));
+    StateListener() = default;
+    StateListener(const StateListener &) = delete;
+    StateListener &operator=(const StateListener &) = delete;
+    ~StateListener() override {
+        bus().disconnect(QString(), QString(), StateInterface, StateChanged, this,
+                         SLOT(stateChanged(QDBusMessage)));
+        bus().disconnect(QString(), QString(), MarkerInterface, Marker, this, SLOT(marker()));
     }
 
-    // Sent on the program's own connection to the bus: heard after everything the program
-    // sent there before it.
+    // On the program's own connection to the bus, which hears what it sends as any listener
+    // does, in the order it sent it.
+    bool listen() {
+        return bus().isConnected() &&
+               bus().connect(QString(), QString(), StateInterface, StateChanged, this,
+                             SLOT(stateChanged(QDBusMessage))) &&
+               bus().connect(QString(), QString(), MarkerInterface, Marker, this, SLOT(marker()));
+    }
+
+    // Heard after everything the program sent before it.
     static void sendMarker() {
-        QDBusConnection(QStringLiteral("a11y"))
-            .send(QDBusMessage::createSignal(QStringLiteral("/phpd/test"), MarkerInterface,
-                                             QStringLiteral("Marker")));
+        bus().send(
+            QDBusMessage::createSignal(QStringLiteral("/phpd/test"), MarkerInterface, Marker));
     }
 
 private slots:
     void marker() { markerHeard = true; }
     void stateChanged(const QDBusMessage &message) {
         const QVariantList args = message.arguments();
-        if (!args.isEmpty() && args[0].toString() == QLatin1String("visible") && args.size() > 1 &&
+        if (args.size() > 1 && args[0].toString() == QLatin1String("visible") &&
             args[1].toInt() == 1)
             visibleFor << message.path();
     }
 
 private:
+    // The connection Qt's AT-SPI bridge opened, by the name it gives it.
+    static QDBusConnection bus() { return QDBusConnection(QStringLiteral("a11y")); }
+    static inline const QString StateInterface = QStringLiteral("org.a11y.atspi.Event.Object");
+    static inline const QString StateChanged = QStringLiteral("StateChanged");
     static inline const QString MarkerInterface = QStringLiteral("org.phpd.Test");
-    QDBusConnection m_bus{QString()};
+    static inline const QString Marker = QStringLiteral("Marker");
 };
 
 QString pathOf(QObject *object) {
@@ -127,7 +129,7 @@ private slots:
     // program is back in its event loop, it says nothing, as it is not there to be read.
     void theBarSaysItIsVisibleOnlyOnceItStaysUp() {
         StateListener listener;
-        QVERIFY(listener.connectToBus());
+        QVERIFY(listener.listen());
         Reader reader;
         reader.writeLesson(1, "PHP'ye Giri\xfe\r\nilk ders\r\n");
         showReader(reader);
