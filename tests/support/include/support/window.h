@@ -13,8 +13,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -117,12 +119,18 @@ protected:
         m_reader = std::make_unique<Reader>();
         for (const auto &[n, bytes] : lessons)
             m_reader->writeLesson(n, bytes);
+        watchForUnansweredBoxes();
         showReader(*m_reader);
         m_form = m_reader->form.get();
     }
     void closeReader() {
+        m_boxWatch.reset();
         m_form = nullptr;
         m_reader.reset();
+        const QStringList unanswered = std::exchange(m_unanswered, {});
+        QVERIFY2(unanswered.isEmpty(),
+                 qPrintable(QStringLiteral("an error box no step of the test answered: ") +
+                            unanswered.join(QStringLiteral(" | "))));
     }
 
     // The pages that show, by name: exactly one, unless something is wrong.
@@ -144,6 +152,34 @@ protected:
 
     std::unique_ptr<Reader> m_reader;
     TForm1 *m_form = nullptr;
+
+private:
+    // An error box is modal: one that a broken program shows where no step of the test answers
+    // it would hold the test inside the click until CTest's timeout. Left up far longer than a
+    // test's own answer takes (they answer within milliseconds), it is answered here and the
+    // test fails at its end, saying what the box said.
+    void watchForUnansweredBoxes() {
+        m_boxWatch = std::make_unique<QTimer>();
+        m_boxWatch->setInterval(100);
+        QObject::connect(m_boxWatch.get(), &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box != m_boxSeen) {
+                m_boxSeen = box;
+                m_boxUp.start();
+            } else if (box && m_boxUp.elapsed() > UnansweredBoxMs) {
+                m_unanswered << box->text();
+                m_boxSeen = nullptr;
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        m_boxWatch->start();
+    }
+
+    static constexpr int UnansweredBoxMs = 5000;
+    std::unique_ptr<QTimer> m_boxWatch;
+    QPointer<QMessageBox> m_boxSeen;
+    QElapsedTimer m_boxUp;
+    QStringList m_unanswered;
 };
 
 // Delivers every event posted so far (a press a screen reader queued, the click it turns into):
