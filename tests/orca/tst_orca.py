@@ -233,13 +233,17 @@ def enter_review():
         review("KP_Subtract")
 
 
-def undisturbed(walk, what):
+def undisturbed(walk, what, before=None):
     """Runs `walk`, a series of flat review keys, until no caret moved in the program meanwhile.
     Under load Qt's bridge gives up waiting for Orca's answer to a key after 100 ms and hands
     the key to the program as well ("keyEventError NoReply"): KP_Page_Up becomes Page Up in the
     text view, the caret moves, and Orca starts its review afresh from the caret, in the middle
-    of the walk. The walk is begun again from its start, with flat review begun anew."""
+    of the walk. The walk is begun again from its start, with flat review begun anew, after
+    `before` (if given) has put back what the walk reviews: the keys the program was handed
+    have scrolled the view."""
     for attempt in range(3):
+        if before:
+            before()
         moves = speech.poll().caret_moves
         result = walk()
         if speech.poll().caret_moves == moves:
@@ -248,8 +252,9 @@ def undisturbed(walk, what):
     return result
 
 
-def flat_review():
-    """Every line of the window, top to bottom, as flat review speaks them."""
+def flat_review(before=None):
+    """Every line of the window, top to bottom, as flat review speaks them; `before` sets up
+    what is reviewed, again for every attempt."""
     def walk():
         enter_review()
         lines = review("KP_Home", orca_key=True)[-1:]
@@ -259,7 +264,7 @@ def flat_review():
                 break
             lines.append(answer[-1])
         return lines
-    return undisturbed(walk, "flat review")
+    return undisturbed(walk, "flat review", before)
 
 
 def review_to(item, exact=None):
@@ -471,8 +476,7 @@ try:
     check("flat review of the lesson ends at the last line in view",
           bool(in_lesson) and in_lesson[-1] == last, f"last reviewed {in_lesson[-3:]}")
     # Scrolled to its end, the lesson's first lines lie above the view, where the banner is.
-    press("End", "ctrl")
-    lines = flat_review()
+    lines = flat_review(before=lambda: press("End", "ctrl"))
     print("FLAT REVIEW, lesson page at its end:", *lines, sep="\n  ")
     in_lesson = lesson_in_review(lines)
     top_line = line_in_view(view, lowest=False)
