@@ -36,11 +36,18 @@ start "$exe" "$course" || { summary; exit; }
 check "after a change to 150 %, the outer rectangle" "$(dpi_changed 144 100 100 1200 900)" \
     "0 0 1200 900"
 check "and back to 100 %" "$(dpi_changed 96 100 100 800 600)" "0 0 800 600"
-# Dragged by the caption from 300,10 to 500,210 of the Wine desktop, in steps, as a hand does.
+# Dragged by the caption from 300,10 to 500,210 of the Wine desktop, in steps, as a hand does:
+# each step once Windows' move loop has the window and the window has followed the one before
+# (a loaded machine may take the button long after the pointer has gone on).
 read -r dx dy < <(desktop_origin)
-xdotool mousemove $((dx + 300)) $((dy + 10)) mousedown 1 \
-    mousemove $((dx + 350)) $((dy + 60)) mousemove $((dx + 450)) $((dy + 160)) \
-    mousemove $((dx + 500)) $((dy + 210)) mouseup 1
+xdotool mousemove $((dx + 300)) $((dy + 10)) mousedown 1
+wintool movesize "$caption" >/dev/null
+for step in "350 60 50 50" "450 160 150 150" "500 210 200 200"; do
+    read -r px py wx wy <<<"$step"
+    xdotool mousemove $((dx + px)) $((dy + py))
+    wintool rect "$caption" "$wx" "$wy" 800 600 >/dev/null
+done
+xdotool mouseup 1
 check "dragged by the title bar, it stays where it is put" \
     "$(wintool rect "$caption" 200 200 800 600)" "200 200 800 600"
 # Moved by the user, the window goes where Windows suggests, in the new size.

@@ -29,6 +29,9 @@
 //                            tells that window its monitor's scale changed (WM_DPICHANGED, as
 //                            Windows sends it) with the rectangle Windows would suggest, and
 //                            prints its outer rectangle once the message is answered
+//   wintool movesize TITLE   waits (5 s at most) until Windows' loop that moves or sizes a window
+//                            by the mouse has that window (GUI_INMOVESIZE on its thread), and
+//                            prints "moving"
 //   wintool endsession TITLE 0|1
 //                            tells that window the session is ending (WM_ENDSESSION, 1) or, as
 //                            Windows does when another program refused to end, that it goes on
@@ -339,6 +342,26 @@ int dpiChanged(const char *title, char **args) {
     return status;
 }
 
+// A drag by the title bar goes to the window's own thread, which runs the loop that moves it:
+// motion before the loop has begun is not the drag's.
+int moveSize(const char *title) {
+    HWND window = waitFor(title);
+    if (!window)
+        return 1;
+    const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
+    for (int i = 0; i < 100; ++i) {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (::GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMOVESIZE)) {
+            std::printf("moving\n");
+            return 0;
+        }
+        ::Sleep(50);
+    }
+    std::fprintf(stderr, "wintool: no move loop began for the window\n");
+    return 1;
+}
+
 // Sent, not posted, as Windows sends it: the answer comes once the window has handled it, or
 // once its process has ended from within the handling.
 int endSession(const char *title, const char *ending) {
@@ -433,11 +456,15 @@ int main(int argc, char **argv) {
         return exitCode(argv[2]);
     if (argc == 8 && std::strcmp(argv[1], "dpichanged") == 0)
         return dpiChanged(argv[2], argv + 3);
+    if (argc == 3 && std::strcmp(argv[1], "movesize") == 0)
+        return moveSize(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "endsession") == 0)
         return endSession(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: wintool find|count|closebox|icons|captionicon|text|close TITLE |"
-                         " wintool clipboard | wintool shortcut LNK | wintool reg KEY VALUE |"
-                         " wintool rect TITLE [L T W H] | wintool exitcode TITLE | wintool "
-                         "dpichanged TITLE DPI L T W H | wintool endsession TITLE 0|1\n");
+    std::fprintf(stderr,
+                 "usage: wintool find|count|closebox|icons|captionicon|text|close TITLE |"
+                 " wintool clipboard | wintool shortcut LNK | wintool reg KEY VALUE |"
+                 " wintool rect TITLE [L T W H] | wintool exitcode TITLE | wintool "
+                 "dpichanged TITLE DPI L T W H | wintool movesize TITLE | wintool endsession "
+                 "TITLE 0|1\n");
     return 2;
 }
